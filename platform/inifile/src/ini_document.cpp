@@ -16,7 +16,10 @@ std::string_view trim(std::string_view s) {
     return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
 }
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+unsigned char lower(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') ? static_cast<unsigned char>(u - 'A' + 'a') : u;
+}
 
 bool nameLess(std::string_view a, std::string_view b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
@@ -27,7 +30,10 @@ bool isComment(std::string_view trimmed) {
     return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
 }
 
-bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
+// Line breaks, and NUL that a C caller cannot pass but a reader would refuse.
+bool hasLineBreak(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 bool hasSurroundingBlanks(std::string_view s) { return trim(s).size() != s.size(); }
 
@@ -97,7 +103,6 @@ int parse(std::string_view text, Document& doc) {
 std::string format(const Document& doc) {
     const std::string_view eol = doc.crlf ? "\r\n" : "\n";
     std::string out;
-    if (doc.byteOrderMark) out += kByteOrderMark;
     const auto emit = [&](std::string_view a, std::string_view b = {}, std::string_view c = {}) {
         out.append(a).append(b).append(c).append(eol);
     };
@@ -118,6 +123,8 @@ std::string format(const Document& doc) {
         }
     }
     for (const std::string& line : doc.trailing) emit(line);
+    // A first line that begins with the mark's bytes would lose them to the reader.
+    if (doc.byteOrderMark || out.starts_with(kByteOrderMark)) out.insert(0, kByteOrderMark);
     return out;
 }
 

@@ -308,6 +308,7 @@ TEST_F(IniObject, PutRefusesNamesAndValuesThatWouldNotReadBack) {
         {"S", "k", "", INI_OK},
         {"S", "k]", "; not a comment", INI_OK},
         {"[S", "k;x", "#", INI_OK},
+        {"", "\xEF\xBB\xBFk", "first line starts like a byte-order mark", INI_OK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key + "/" + c.value);
