@@ -24,7 +24,6 @@ inline constexpr const char kNoSupport[] = "not supported";
 inline constexpr const char kUndefined[] = "undefined!";
 
 consteval const char* CheckedText(const char* text) {
-    if (text == nullptr) throw "an enumeration text is missing";
     std::size_t length = 0;
     while (text[length] != '\0') ++length;
     if (length >= kTextSlot) throw "an enumeration text does not fit its slot";
@@ -51,10 +50,13 @@ public:
     template <std::size_t M>
     consteval EnumTexts(const std::pair<int32_t, const char*> (&named)[M], const char* filler) {
         slots_.fill(CheckedText(filler));
+        std::array<bool, N> isNamed{};
         for (const auto& [value, text] : named) {
             if (value < 0 || static_cast<std::size_t>(value) >= N) throw "value outside the table";
-            if (slots_[static_cast<std::size_t>(value)] != filler) throw "value named twice";
-            slots_[static_cast<std::size_t>(value)] = CheckedText(text);
+            const auto slot = static_cast<std::size_t>(value);
+            if (isNamed[slot]) throw "value named twice";
+            isNamed[slot] = true;
+            slots_[slot] = CheckedText(text);
         }
     }
 
