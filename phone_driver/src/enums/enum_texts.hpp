@@ -230,6 +230,7 @@ inline constexpr std::span<const char* const> kHwInfoResults[] = {
     {}, kRFChipSetResults.texts(), kLanguageGroupResults.texts(), kTegicGroupResults.texts(),
     kPATypeResults.texts(), kLEDTypeResults.texts(), kLayoutTypeResults.texts()};
 
+// Lookups
 
 // Link, library and serial ports
 constexpr const char* Get_cEZelmType_m(int32_t value) { return kEZelmType[value]; }
