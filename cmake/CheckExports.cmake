@@ -23,6 +23,11 @@ foreach(line IN LISTS lines)
     if(name MATCHES "^_(init|fini|edata|end|_bss_start)$" OR name MATCHES "^__bss_start$")
       continue()
     endif()
+    # Instances of standard-library templates keep the library's own default visibility
+    # under some compilers; they are not part of our interface.
+    if(name MATCHES "^_Z(N|NK)?S[tabiod]")
+      continue()
+    endif()
     if(NOT header_text MATCHES "[^A-Za-z0-9_]${name}[^A-Za-z0-9_]")
       list(APPEND stray ${name})
     endif()
