@@ -5,5 +5,6 @@
 
 #include "storvik_store.h"
 #include "storvik_maps.h"
+#include "storvik_station.h"
 
 #endif

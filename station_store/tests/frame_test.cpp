@@ -71,6 +71,14 @@ TEST(StoreFrame, SwitchIsOnForAnyNonzeroValue) {
 
 class LastErrorCopy : public StoreTest {};
 
+TEST_F(LastErrorCopy, IsEmptyAtLoad) {
+    expectInFreshStore([] {
+        std::string buffer(8, '#');
+        AllGet_LastErrorMsg(buffer.data(), 8);
+        EXPECT_EQ(buffer[0], '\0');
+    });
+}
+
 TEST_F(LastErrorCopy, CopiesAtMostSizeLessOneCharactersAndAlwaysTerminates) {
     EXPECT_EQ(AllPutA_StdMapBlockData(-5, nullptr, 0), STORE_ERROR);
     char full[STORE_LAST_ERROR_SIZE];

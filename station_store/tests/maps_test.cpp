@@ -113,6 +113,23 @@ class MapTables : public StoreTest, public ::testing::WithParamInterface<MapApi>
 INSTANTIATE_TEST_SUITE_P(Both, MapTables, ::testing::Values(kStdMap, kDeltaMap),
                          [](const ::testing::TestParamInfo<MapApi>& p) { return p.param.map; });
 
+TEST_P(MapTables, FreshHeaderGetsReportTheUnsetValueByNameAndGiveZero) {
+    const MapApi& api = GetParam();
+    expectInFreshStore([&] {
+        const std::string prefix = "i" + api.map.substr(0, api.map.size() - 3) + "Map";
+        std::vector<RecordedPopup> expected;
+        for (size_t h = 0; h < 7; ++h) {
+            EXPECT_EQ(api.getHeader[h](), 0) << kHeaderNames[h];
+            expected.push_back(varInitError(prefix + kHeaderNames[h] + " is not valid !!"));
+        }
+        EXPECT_EQ(shown(), expected);
+        popups.clear();
+        Storvik_MsgVarCheck(0);
+        EXPECT_EQ(api.getHeader[3](), 0);
+        EXPECT_TRUE(shown().empty());
+    });
+}
+
 TEST_P(MapTables, WholeMapReadsBackUpToItsTerminatorAndShorterMapLeavesStaleTail) {
     const MapApi& api = GetParam();
     std::vector<std::unique_ptr<MapBlock>> longMap;
