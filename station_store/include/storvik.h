@@ -6,5 +6,6 @@
 #include "storvik_store.h"
 #include "storvik_maps.h"
 #include "storvik_station.h"
+#include "storvik_simlock.h"
 
 #endif

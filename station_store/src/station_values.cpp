@@ -1,6 +1,6 @@
 // Station, session and device-under-test values.
 
-#include "storvik_frame.hpp"
+#include "storvik_accessors.hpp"
 #include "storvik_station.h"
 
 namespace {
@@ -9,8 +9,6 @@ using namespace station::store;
 
 constexpr int32_t kSequenceNumberInvalid = 17;
 
-template <std::size_t N>
-using Text = Value<std::array<char, N>>;
 using PerDevice = Table<int32_t, STORVIK_MAX_DUT>;
 
 struct FileInfo {
@@ -41,7 +39,7 @@ int32_t sesQilo = 0;
 int32_t sesRmCtrl = 0;
 std::array<Value<int16_t>, 2> acmStatus{{{"bACMStatDUT1"}, {"bACMStatDUT2"}}};
 Value<std::array<uint8_t, 4>> esnBytes{"ucEsnByteArr"};
-Text<STORVIK_ESN_TEXT_SIZE> esnText{"cEsnString"};
+Value<std::array<char, STORVIK_ESN_TEXT_SIZE>> esnText{"cEsnString"};
 int32_t sequenceNumber = kSequenceNumberInvalid;
 
 Value<int16_t>* acmOf(int32_t device) {
@@ -57,37 +55,29 @@ int32_t refuseSequenceNumber(CallSite site, const char* tail) {
 
 }  // namespace
 
-// Each line below describes one value and makes its Put and Get.
 // clang-format off
-#define STORVIK_SCALAR(Op, name) \
-    namespace { Value<int32_t> Op##_value{name}; } \
-    extern "C" void AllPut_##Op(int32_t v) { storvik().put(Op##_value, v); } \
-    extern "C" int32_t AllGet_##Op(void) { return storvik().get(Op##_value); }
-#define STORVIK_TEXT(Op, length, name) \
-    namespace { Text<length> Op##_value{name}; } \
-    extern "C" int32_t AllPut_##Op(const char* text, int32_t count) { return storvik().putFront(STORE_HERE, Op##_value, text, count); } \
-    extern "C" int32_t AllGet_##Op(char* buffer, int32_t size) { return storvik().getWhole(STORE_HERE, Op##_value, buffer, size, kSizeTooSmall); }
+// A value per device under test: AllPut_<Op>(device, value), AllGet_<Op>(device, &value).
 #define STORVIK_PER_DEVICE(Op, name, putPrefix) \
     namespace { PerDevice Op##_value{name}; } \
     extern "C" int32_t AllPut_##Op(int32_t device, int32_t v) { return putDevice(STORE_HERE, Op##_value, device, v, putPrefix); } \
     extern "C" int32_t AllGet_##Op(int32_t device, int32_t* v) { return getDevice(STORE_HERE, Op##_value, device, v); }
 
-STORVIK_SCALAR(EinsatzOrt, "iEinsatzOrt")
-STORVIK_SCALAR(ActDutNr, "iActualDutNr")
-STORVIK_SCALAR(SesOrvexPowerSupply, "sesOrvexPowerSupply")
-STORVIK_SCALAR(SesStat, "sesStat")
-STORVIK_SCALAR(SesTracer, "sesTracer")
-STORVIK_SCALAR(SesLimit, "sesLimit")
-STORVIK_SCALAR(SesBrelvo, "sesBrelvo")
-STORVIK_SCALAR(SesVesk4627, "sesVesk4627")
-STORVIK_SCALAR(SesBarCodeReader, "sesBarCodeReader")
-STORVIK_SCALAR(SesSPS, "sesSPS")
-STORVIK_SCALAR(Sk001, "iSk001")
-STORVIK_SCALAR(Sk002, "iSk002")
-STORVIK_SCALAR(Sk003, "iSk003")
-STORVIK_SCALAR(Sk004, "iSk004")
-STORVIK_SCALAR(MobileType, "iMobileType")
-STORVIK_SCALAR(OrvexMode, "iOrvexMode")
+STORVIK_SCALAR(EinsatzOrt, int32_t, "iEinsatzOrt")
+STORVIK_SCALAR(ActDutNr, int32_t, "iActualDutNr")
+STORVIK_SCALAR(SesOrvexPowerSupply, int32_t, "sesOrvexPowerSupply")
+STORVIK_SCALAR(SesStat, int32_t, "sesStat")
+STORVIK_SCALAR(SesTracer, int32_t, "sesTracer")
+STORVIK_SCALAR(SesLimit, int32_t, "sesLimit")
+STORVIK_SCALAR(SesBrelvo, int32_t, "sesBrelvo")
+STORVIK_SCALAR(SesVesk4627, int32_t, "sesVesk4627")
+STORVIK_SCALAR(SesBarCodeReader, int32_t, "sesBarCodeReader")
+STORVIK_SCALAR(SesSPS, int32_t, "sesSPS")
+STORVIK_SCALAR(Sk001, int32_t, "iSk001")
+STORVIK_SCALAR(Sk002, int32_t, "iSk002")
+STORVIK_SCALAR(Sk003, int32_t, "iSk003")
+STORVIK_SCALAR(Sk004, int32_t, "iSk004")
+STORVIK_SCALAR(MobileType, int32_t, "iMobileType")
+STORVIK_SCALAR(OrvexMode, int32_t, "iOrvexMode")
 
 STORVIK_TEXT(Sammelkarte, 30, "cSammelkarte")
 STORVIK_TEXT(PruefId, 100, "cPruefId")
