@@ -90,13 +90,7 @@ const Block kBlocks[] = {
 };
 // clang-format on
 
-struct Header {
-    const char* name;
-    void (*put)(int32_t);
-    int32_t (*get)();
-};
-
-const Header kHeader[] = {
+const Scalar kHeader[] = {
     {"iSimLockVer", AllPut_SimLockVer, AllGet_SimLockVer},
     {"iSimLockTime", AllPut_SimLockTime, AllGet_SimLockTime},
     {"iSimLockDate", AllPut_SimLockDate, AllGet_SimLockDate},
@@ -150,9 +144,9 @@ TEST_F(SimLock, FreshStoreReportsUnsetValuesInTheOrderTheyAreHandedOut) {
                                      "SimLock_ucSupportedBands"}));
 
         popups.clear();
-        for (const Header& h : kHeader) EXPECT_EQ(h.get(), 0) << h.name;
+        for (const Scalar& h : kHeader) EXPECT_EQ(h.get(), 0) << h.name;
         std::vector<std::string> names;
-        for (const Header& h : kHeader) names.push_back(h.name);
+        for (const Scalar& h : kHeader) names.push_back(h.name);
         EXPECT_EQ(shown(), notValid(names));
 
         for (const Block& b : kBlocks) {
@@ -260,11 +254,11 @@ TEST_F(SimLock, ActivationAndFlagValuesAreHandedOutByTheCombinedGets) {
 
 TEST_F(SimLock, HeaderAndResetValuesAreScalars) {
     Storvik_MsgVarInit(1);
-    for (const Header& h : kHeader) h.put(int32_t(std::string(h.name).size()));
+    for (const Scalar& h : kHeader) h.put(int32_t(std::string(h.name).size()));
     std::vector<RecordedPopup> expected;
-    for (const Header& h : kHeader) expected.push_back(varInit(std::string(h.name) + " is defined !!"));
+    for (const Scalar& h : kHeader) expected.push_back(varInit(std::string(h.name) + " is defined !!"));
     EXPECT_EQ(shown(), expected);
-    for (const Header& h : kHeader) EXPECT_EQ(h.get(), int32_t(std::string(h.name).size())) << h.name;
+    for (const Scalar& h : kHeader) EXPECT_EQ(h.get(), int32_t(std::string(h.name).size())) << h.name;
 }
 
 TEST_F(SimLock, BlocksAreCopiedWholeAndKeptApart) {

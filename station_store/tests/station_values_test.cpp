@@ -14,12 +14,6 @@
 namespace storvik_test {
 namespace {
 
-struct Scalar {
-    const char* name;
-    void (*put)(int32_t);
-    int32_t (*get)();
-};
-
 const Scalar kScalars[] = {
     {"iEinsatzOrt", AllPut_EinsatzOrt, AllGet_EinsatzOrt},
     {"iActualDutNr", AllPut_ActDutNr, AllGet_ActDutNr},

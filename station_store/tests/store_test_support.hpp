@@ -14,6 +14,13 @@ namespace storvik_test {
 
 using station::ui::RecordedPopup;
 
+// A value with one flag, its Put and its Get.
+struct Scalar {
+    const char* name;
+    void (*put)(int32_t);
+    int32_t (*get)();
+};
+
 // The last-error text with its line number replaced by '#', which the tests do not fix.
 std::string lastError();
 // "[Storvik,  Line:#]:" + tail
