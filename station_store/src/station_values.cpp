@@ -11,9 +11,8 @@ constexpr int32_t kSequenceNumberInvalid = 17;
 
 using PerDevice = Table<int32_t, STORVIK_MAX_DUT>;
 
-struct FileInfo {
-    std::array<int32_t, 5> values;
-};
+// The five values of the file information, under one flag.
+using FileInfo = std::array<int32_t, 5>;
 
 // Per-device accessors: devices count from 1, and the message boxes show the device number.
 bool deviceFits(CallSite site, int32_t device, Prefix prefix = Prefix::twoBlanks) {
@@ -102,14 +101,14 @@ int32_t AllGet_SesRmCtrl(void) { return sesRmCtrl; }
 // clang-format on
 
 void AllPut_FileInfo(int32_t info1, int32_t info2, int32_t info3, int32_t info4, int32_t info5) {
-    storvik().put(fileInfo, FileInfo{{info1, info2, info3, info4, info5}});
+    storvik().put(fileInfo, FileInfo{info1, info2, info3, info4, info5});
 }
 
 void AllGet_FileInfo(int32_t* info1, int32_t* info2, int32_t* info3, int32_t* info4, int32_t* info5) {
     const FileInfo info = storvik().get(fileInfo);
     const std::array<int32_t*, 5> receivers{info1, info2, info3, info4, info5};
     for (std::size_t i = 0; i < receivers.size(); ++i)
-        if (receivers[i] != nullptr) *receivers[i] = info.values[i];
+        if (receivers[i] != nullptr) *receivers[i] = info[i];
 }
 
 int32_t AllPut_StatusACMused(int32_t device, int16_t status) {
