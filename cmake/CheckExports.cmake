@@ -24,8 +24,9 @@ foreach(line IN LISTS lines)
       continue()
     endif()
     # Instances of standard-library templates keep the library's own default visibility
-    # under some compilers; they are not part of our interface.
-    if(name MATCHES "^_Z(N|NK)?S[tabiod]")
+    # under some compilers, and so do the static locals of their functions (_ZZ...); they
+    # are not part of our interface.
+    if(name MATCHES "^_ZZ?(N|NK)?S[tabiod]")
       continue()
     endif()
     if(NOT header_text MATCHES "[^A-Za-z0-9_]${name}[^A-Za-z0-9_]")

@@ -7,7 +7,7 @@
 // The layer never calls a callback from inside a back-end call other than waitForEvent's
 // caller, so a back-end may destroy its windows whenever it is told to.
 
-#include "station_export.h"
+#include "ui_backend.h"
 
 #include <string>
 #include <vector>
@@ -60,9 +60,15 @@ struct DirDialogRequest {
     bool allowCancel = true, allowMakeDirectory = false;
 };
 
-class STATION_EXPORT BackEnd {
-public:
-    virtual ~BackEnd() = default;
+}  // namespace station::ui
+
+struct UiBackEnd {
+    using PanelView = station::ui::PanelView;
+    using ControlView = station::ui::ControlView;
+    using FileDialogRequest = station::ui::FileDialogRequest;
+    using DirDialogRequest = station::ui::DirDialogRequest;
+
+    virtual ~UiBackEnd() = default;
     virtual void panelLoaded(const PanelView& panel) = 0;
     virtual void panelDiscarded(int panel) = 0;
     // Title, colour, visibility or drop acceptance changed.
@@ -78,20 +84,8 @@ public:
     virtual int dirDialog(const DirDialogRequest& request, std::string& path) = 0;
 };
 
+namespace station::ui {
+using BackEnd = ::UiBackEnd;
 }  // namespace station::ui
-
-// Puts a back-end in place (null: the built-in headless one). The caller keeps ownership and
-// must install another before destroying it. Panels already loaded are announced to it.
-STATION_EXPORT void Ui_InstallBackEnd(station::ui::BackEnd* backEnd);
-
-extern "C" {
-// Events from the operator: EVENT_COMMIT, EVENT_LEFT_DOUBLE_CLICK (control events) or
-// EVENT_CLOSE (control 0). Events of panels that are gone are dropped when their turn comes.
-STATION_EXPORT void Ui_PostEvent(int panel, int control, int event);
-STATION_EXPORT void Ui_PostFilesDropped(int panel, const char* const* paths, int count);
-// The operator edited a control's value in the window (no commit yet).
-STATION_EXPORT void Ui_OperatorSetInt(int panel, int control, int value);
-STATION_EXPORT void Ui_OperatorSetText(int panel, int control, const char* text);
-}
 
 #endif

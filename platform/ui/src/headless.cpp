@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <optional>
 #include <set>
-#include <variant>
 
 namespace station::ui {
 namespace {
@@ -20,7 +19,9 @@ struct ScriptedEvent {
     std::vector<std::string> paths;
 };
 
-struct ScriptedCall {
+// One step of the script: an operator's event, or a test's call when function is set.
+struct ScriptedStep {
+    ScriptedEvent event;
     void (*function)(void*) = nullptr;
     void* context = nullptr;
 };
@@ -66,12 +67,12 @@ public:
 
     bool waitForEvent(bool) override {
         if (script_.empty()) return false;
-        auto step = std::move(script_.front());
+        ScriptedStep step = std::move(script_.front());
         script_.pop_front();
-        if (auto* call = std::get_if<ScriptedCall>(&step)) {
-            call->function(call->context);
+        if (step.function != nullptr) {
+            step.function(step.context);
         } else {
-            post(std::get<ScriptedEvent>(step));
+            post(step.event);
         }
         return true;
     }
@@ -111,7 +112,7 @@ public:
         shown_.push_back(r);
     }
 
-    std::deque<std::variant<ScriptedEvent, ScriptedCall>> script_;
+    std::deque<ScriptedStep> script_;
     std::deque<Answer> fileAnswers_, dirAnswers_;
     std::vector<UiShownRecord> shown_;
 
@@ -163,7 +164,7 @@ int recordPopup(const char* title, const char* message, void*) {
     return 0;
 }
 
-void queue(ScriptedEvent e) { headless().script_.emplace_back(std::move(e)); }
+void queue(ScriptedEvent e) { headless().script_.push_back({std::move(e), nullptr, nullptr}); }
 
 std::string text(const char* s) { return s != nullptr ? s : ""; }
 
@@ -222,7 +223,7 @@ void UiHeadless_QueueDrop(const char* panelFile, int resourceId, const char* con
 }
 
 void UiHeadless_QueueCall(void (*function)(void*), void* context) {
-    if (function != nullptr) headless().script_.emplace_back(ScriptedCall{function, context});
+    if (function != nullptr) headless().script_.push_back({{}, function, context});
 }
 
 void UiHeadless_QueueFileAnswer(int result, const char* path) {

@@ -145,12 +145,12 @@ void announcePanel(const Panel& panel) { backEnd().panelChanged(panel.view); }
 
 using namespace station::ui;
 
-void Ui_InstallBackEnd(BackEnd* newBackEnd) {
+extern "C" {
+
+void Ui_InstallBackEnd(UiBackEnd* newBackEnd) {
     core().backEnd = newBackEnd;
     for (const auto& [handle, panel] : core().panels) backEnd().panelLoaded(panel.view);
 }
-
-extern "C" {
 
 int Ui_RegisterCtrlCallback(const char* name, CtrlCallbackPtr function) {
     if (name == nullptr || name[0] == '\0' || function == nullptr) return UI_ERR_PARAMETER;
