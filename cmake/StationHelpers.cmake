@@ -66,20 +66,3 @@ function(station_add_c_header_check name source)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic -Werror)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
-
-# A GoogleTest binary that opens Qt windows. The tests draw on Qt's offscreen platform unless
-# QT_QPA_PLATFORM says otherwise (the test sets it), and under AddressSanitizer the leaks that
-# Qt's system libraries keep for the life of the process are suppressed (cmake/lsan_qt.supp).
-#   station_add_qt_gtest(NAME SOURCES ... LINKS ...)
-function(station_add_qt_gtest name)
-  if(NOT STATION_BUILD_TESTS)
-    return()
-  endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE station_warnings GTest::gtest GTest::gmock GTest::gtest_main
-                                        ${ARG_LINKS})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan_qt.supp")
-endfunction()
