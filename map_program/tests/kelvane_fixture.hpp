@@ -7,6 +7,7 @@
 
 #include "inifile.h"
 #include "kelvane.hpp"
+#include "rs232_pseudo_port.hpp"
 #include "station_ui.h"
 #include "ui_headless.hpp"
 #include "util_paths.h"
@@ -80,27 +81,7 @@ inline std::string iniValue(const fs::path& file, const char* section, const cha
     return value;
 }
 
-// A pseudo-terminal in place of COM port; the port can be opened while it lives.
-class PseudoPort {
-public:
-    explicit PseudoPort(int port) : variable_("STATION_COM" + std::to_string(port)) {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        EXPECT_GE(master_, 0);
-        grantpt(master_);
-        unlockpt(master_);
-        setenv(variable_.c_str(), ptsname(master_), 1);
-    }
-    ~PseudoPort() {
-        unsetenv(variable_.c_str());
-        close(master_);
-    }
-    PseudoPort(const PseudoPort&) = delete;
-    PseudoPort& operator=(const PseudoPort&) = delete;
-
-private:
-    std::string variable_;
-    int master_ = -1;
-};
+using station::rs232::PseudoPort;
 
 // COM port that cannot be opened.
 inline void missingPort(int port) {

@@ -1,4 +1,5 @@
 #include "rs232.h"
+#include "rs232_pseudo_port.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +12,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+using station::rs232::PseudoPort;
+
 namespace {
-
-// A pseudo-terminal that stands in for a serial port: COM port maps to its device.
-class PseudoPort {
-public:
-    explicit PseudoPort(int port) : variable_("STATION_COM" + std::to_string(port)) {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        EXPECT_GE(master_, 0);
-        grantpt(master_);
-        unlockpt(master_);
-        device_ = ptsname(master_);
-        setenv(variable_.c_str(), device_.c_str(), 1);
-    }
-    ~PseudoPort() {
-        unsetenv(variable_.c_str());
-        close(master_);
-    }
-    const std::string& device() const { return device_; }
-
-private:
-    std::string variable_;
-    std::string device_;
-    int master_ = -1;
-};
 
 termios settingsOf(const std::string& device) {
     termios t{};
@@ -49,6 +29,7 @@ termios settingsOf(const std::string& device) {
 
 TEST(Rs232, OpensTheMappedPortWithItsConfigurationAndClosesIt) {
     PseudoPort com3(3);
+    ASSERT_FALSE(com3.device().empty());
     ASSERT_EQ(OpenComConfig(3, "", 57600, RS232_PARITY_NONE, 7, 1, 512, 512), 0);
     termios t{};
     {
