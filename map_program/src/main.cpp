@@ -13,11 +13,11 @@
 #endif
 
 int main(int argc, char* argv[]) {
+#ifdef KELVANE_WITH_QT
     bool headless = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0) headless = true;
     }
-#ifdef KELVANE_WITH_QT
     if (!headless && UiQt_DisplayAvailable()) {
         if (UiQt_Start(&argc, argv) != 0) return -1;
         Kelvane_RegisterCallbacks();
@@ -25,6 +25,9 @@ int main(int argc, char* argv[]) {
         UiQt_Stop();
         return result;
     }
+#else
+    (void)argc;  // without Qt the program always runs headless
+    (void)argv;
 #endif
     Kelvane_RegisterCallbacks();
     return Kelvane_Main();
