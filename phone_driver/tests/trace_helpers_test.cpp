@@ -37,6 +37,7 @@ TEST_F(TraceHelpers, DumpsWriteTenItemsALineAlignedUnderTheFirst) {
 }
 
 TEST_F(TraceHelpers, EachDumpHasItsItemFormat) {
+    openSession(0);  // hands the trace session to the driver; dumps make no level test
     const uint8_t bytes[] = {0x1F, 0};
     const uint16_t words[] = {0x1234, 0};
     const int32_t ints[] = {-1, 0x10};
