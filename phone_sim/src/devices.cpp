@@ -105,7 +105,6 @@ extern "C" int32_t WGetMMCVersionFileViaObex(int32_t handle, uint8_t* pabMemory,
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     }
     const std::string& file = model().devices.info.mmcVersionFile;
-    if (file.empty()) return failWith(site, KESTRUN_ERR_NOT_AVAILABLE, "No MMC version file");
     std::copy_n(file.begin(), std::min<size_t>(file.size(), ulSizeOfBuffer), pabMemory);
     *pulytesRead = static_cast<uint32_t>(file.size());  // the whole file, also when cut
     return kTrue;
