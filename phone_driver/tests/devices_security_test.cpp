@@ -1,9 +1,9 @@
 // Service-security handshake and boot-core status: what their lines show and hide, the delay
 // value's classes and the boot-core record.
 
+#include "devices_test_support.hpp"
 #include "driver_fixture.hpp"
 #include "halvar_devices.h"
-#include "kestrun_model.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -13,23 +13,9 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kFile[] = "main";
-constexpr int32_t kLine = 7;
-
 // A string of characters that no line of these operations holds otherwise.
 const std::vector<uint8_t> kSecret{'#', '~', '#', '~', '#', '~', '#', '~',
                                    '#', '~', '#', '~', '#', '~', '#', '~'};
-
-std::string callLine(const std::string& text) {
-    return "(3C)    " + text + " in File \"main\" Line 7";
-}
-std::string successLine(const std::string& text) { return "(3A)    " + text + " (SUCCESS)"; }
-std::string errorLine(const std::string& text) { return "(3A)E   " + text + " (ERROR)"; }
-std::string infoAtLine(const std::string& text) {
-    return "(3I)      " + text + " in File \"main\" Line 7";
-}
-
-kestrun::DevicesState& phoneDevices() { return kestrun::phone().devices; }
 
 bool holdsSecretCharacter(const Lines& lines) {
     return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {

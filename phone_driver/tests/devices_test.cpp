@@ -1,9 +1,9 @@
 // Hardware, information, network, SIM card, security, exit-code and boot-core operations:
 // their exact trace lines, their quirks and their failure paths.
 
+#include "devices_test_support.hpp"
 #include "driver_fixture.hpp"
 #include "halvar_devices.h"
-#include "kestrun_model.hpp"
 
 #include <array>
 #include <cstring>
@@ -18,24 +18,10 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kFile[] = "main";
-constexpr int32_t kLine = 7;
 constexpr const char kSignatureFile[] = "boot.oxa";
 
 const std::vector<uint8_t> kOpenString(16, 0x5A);   // 'Z' sixteen times
 const std::vector<uint8_t> kCloseString(16, 0x51);  // 'Q' sixteen times
-
-std::string callLine(const std::string& text) {
-    return "(3C)    " + text + " in File \"main\" Line 7";
-}
-std::string successLine(const std::string& text) { return "(3A)    " + text + " (SUCCESS)"; }
-std::string errorLine(const std::string& text) { return "(3A)E   " + text + " (ERROR)"; }
-std::string infoAtLine(const std::string& text) {
-    return "(3I)      " + text + " in File \"main\" Line 7";
-}
-std::string infoLine(const std::string& text) { return "(3I)      " + text; }
-
-kestrun::DevicesState& phoneDevices() { return kestrun::phone().devices; }
 
 class DeviceOps : public DriverFixture {
 protected:
