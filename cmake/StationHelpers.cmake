@@ -36,6 +36,12 @@ function(station_add_shared_library name)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
     install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
   endif()
+  if(STATION_BUILD_TESTS)
+    add_test(NAME ${name}.exports_only_public_names
+             COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}>
+                     -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/include
+                     -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
+  endif()
 endfunction()
 
 # A GoogleTest binary registered with CTest.

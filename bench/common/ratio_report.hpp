@@ -1,0 +1,63 @@
+#ifndef BENCH_RATIO_REPORT_HPP
+#define BENCH_RATIO_REPORT_HPP
+
+// Runs the registered benchmarks and prints, after the usual table, the ratio of the mean
+// real time of one benchmark to that of a baseline measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace station::bench {
+
+struct Ratio {
+    std::string label;
+    std::string measured;  // benchmark name
+    std::string baseline;  // benchmark name
+};
+
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
+            Sample& s = samples_[run.run_name.function_name];
+            s.seconds += run.GetAdjustedRealTime();
+            s.count += 1;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double meanTime(const std::string& name) const {
+        auto it = samples_.find(name);
+        return it == samples_.end() || it->second.count == 0 ? 0.0 : it->second.seconds / it->second.count;
+    }
+
+private:
+    struct Sample {
+        double seconds = 0.0;
+        int count = 0;
+    };
+    std::map<std::string, Sample> samples_;
+};
+
+inline int runAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const Ratio& r : ratios) {
+        const double measured = reporter.meanTime(r.measured);
+        const double baseline = reporter.meanTime(r.baseline);
+        if (measured > 0.0 && baseline > 0.0)
+            std::printf("RATIO %s: %.3f (%s / %s)\n", r.label.c_str(), measured / baseline, r.measured.c_str(),
+                        r.baseline.c_str());
+    }
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace station::bench
+
+#endif
