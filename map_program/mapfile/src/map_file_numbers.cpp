@@ -9,12 +9,6 @@ namespace {
 constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
@@ -40,19 +34,6 @@ int32_t ParseSignedDecimal(std::string_view text) {
 }
 
 }  // namespace
-
-int32_t ParseHexDigits(std::string_view digits) {
-    int64_t value = 0;
-    for (char c : digits) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0) break;
-        if (value < kMax) {
-            value = value * 16 + digit;
-            if (value > kMax) value = kMax;
-        }
-    }
-    return static_cast<int32_t>(value);
-}
 
 int32_t ParseKeyNumber(std::string_view value) {
     while (value.size() >= 2 && value[0] == '0' && value[1] == '0') {

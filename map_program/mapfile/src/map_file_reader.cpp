@@ -20,7 +20,9 @@ bool Contains(std::string_view line, std::string_view text) {
     return line.find(text) != std::string_view::npos;
 }
 
-bool HasBracket(std::string_view line) { return line.find_first_of("[]") != std::string_view::npos; }
+bool HasBracket(std::string_view line) {
+    return line.find('[') != std::string_view::npos || line.find(']') != std::string_view::npos;
+}
 
 // The text from the first ';' on is a comment.
 std::string_view DropComment(std::string_view line) { return line.substr(0, line.find(';')); }
@@ -41,11 +43,22 @@ ArrayLine TakeDataValues(std::string_view line, int32_t dataSize, int32_t& taken
     if (HasBracket(line)) {
         return ArrayLine::kNewBlock;
     }
-    for (size_t at = line.find("0x"); at != std::string_view::npos; at = line.find("0x", at + 2)) {
+    // A plain scan: a data line holds many short values, so a search call per value costs more
+    // than it saves. Each "0x" is found by its 'x'; hexadecimal digits never contain an 'x'.
+    const char* const end = line.data() + line.size();
+    const char* at = line.data() + 1;
+    while (at < end) {
+        if (*at != 'x' || at[-1] != '0') {
+            ++at;
+            continue;
+        }
         if (taken >= dataSize) {
             return ArrayLine::kTooMany;
         }
-        data[taken++] = static_cast<uint8_t>(ParseHexDigits(line.substr(at + 2)));
+        const char* digits = ++at;
+        while (at < end && detail::kHexDigits[static_cast<unsigned char>(*at)] >= 0) ++at;
+        data[taken++] = static_cast<uint8_t>(
+            ParseHexDigits(std::string_view(digits, static_cast<size_t>(at - digits))));
     }
     return ArrayLine::kValues;
 }
