@@ -128,6 +128,12 @@ int ReadAndProve(char* message, MapFile& file, const char* path, int mapType) {
 }  // namespace
 
 int ToolAll_ReadMapFile(char* message, const char* path, int mapType) {
+    if (message == nullptr) {
+        return 0;
+    }
+    if (path == nullptr) {
+        path = "";
+    }
     MapFile file;
     if (!OpenMapFile(message, path, file)) {
         AppendPath(message, path);

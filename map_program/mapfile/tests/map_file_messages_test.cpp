@@ -81,6 +81,13 @@ TEST(MapFileSteps, ClosedHandleIsRefused) {
     EXPECT_STREQ(message, "Tool_MapFile: CloseMapFile no valid FileHandle!");
 }
 
+TEST(MapFileSteps, NullArgumentsAreRefused) {
+    char message[kMessageSize] = {};
+    EXPECT_EQ(ToolAll_ReadMapFile(message, nullptr, 1), 0);
+    EXPECT_STREQ(message, "Tool_MapFile: OpenMapFile can't open ! ()");
+    EXPECT_EQ(ToolAll_ReadMapFile(nullptr, "any_1_.map", 1), 0);
+}
+
 TEST_F(MapFileTest, MissingFileIsRefused) {
     const std::string path = (dir_ / "missing_1_.map").string();
     const ReadResult read = ReadPath(path);
