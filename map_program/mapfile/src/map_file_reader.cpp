@@ -45,6 +45,9 @@ ArrayLine TakeDataValues(std::string_view line, int32_t dataSize, int32_t& taken
     }
     // A plain scan: a data line holds many short values, so a search call per value costs more
     // than it saves. Each "0x" is found by its 'x'; hexadecimal digits never contain an 'x'.
+    if (line.size() < 2) {
+        return ArrayLine::kValues;
+    }
     const char* const end = line.data() + line.size();
     const char* at = line.data() + 1;
     while (at < end) {
