@@ -5,5 +5,7 @@
 
 #include "storvik_store.h"
 #include "storvik_maps.h"
+#include "storvik_station.h"
+#include "storvik_simlock.h"
 
 #endif

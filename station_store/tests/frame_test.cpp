@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -24,6 +25,12 @@ TEST(StoreFrame, RefusalTextsCarryTheModuleNameAndTheLine) {
     EXPECT_STREQ(frame.lastError(), "[Perlund, Line:7]:AllPut_DutFinished(), iMobile out of Range");
     frame.refuseWithTail(CallSite{"Op", 3}, ": tail!");
     EXPECT_STREQ(frame.lastError(), "[Perlund,  Line:3]:Op: tail!");
+
+    station::store::Value<std::array<uint8_t, 4>> block{"pucEncBlock1"};
+    const uint8_t bytes[5] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(frame.putFront(CallSite{"SimPut_EncBlock1", 9}, block, bytes, 5, "Arraysize to big"), STORE_ERROR);
+    EXPECT_STREQ(frame.lastError(), "[Perlund,  Line:9]:SimPut_EncBlock1(), Arraysize to big");
+    EXPECT_EQ(block.flag, 0);
 
     char revision[8] = "xxxxxxx";
     EXPECT_EQ(frame.copyRevision(revision), 0);
@@ -70,6 +77,14 @@ TEST(StoreFrame, SwitchIsOnForAnyNonzeroValue) {
 }
 
 class LastErrorCopy : public StoreTest {};
+
+TEST_F(LastErrorCopy, IsEmptyAtLoad) {
+    expectInFreshStore([] {
+        std::string buffer(8, '#');
+        AllGet_LastErrorMsg(buffer.data(), 8);
+        EXPECT_EQ(buffer[0], '\0');
+    });
+}
 
 TEST_F(LastErrorCopy, CopiesAtMostSizeLessOneCharactersAndAlwaysTerminates) {
     EXPECT_EQ(AllPutA_StdMapBlockData(-5, nullptr, 0), STORE_ERROR);

@@ -113,6 +113,23 @@ class MapTables : public StoreTest, public ::testing::WithParamInterface<MapApi>
 INSTANTIATE_TEST_SUITE_P(Both, MapTables, ::testing::Values(kStdMap, kDeltaMap),
                          [](const ::testing::TestParamInfo<MapApi>& p) { return p.param.map; });
 
+TEST_P(MapTables, FreshHeaderGetsReportTheUnsetValueByNameAndGiveZero) {
+    const MapApi& api = GetParam();
+    expectInFreshStore([&] {
+        const std::string prefix = "i" + api.map.substr(0, api.map.size() - 3) + "Map";
+        std::vector<RecordedPopup> expected;
+        for (size_t h = 0; h < 7; ++h) {
+            EXPECT_EQ(api.getHeader[h](), 0) << kHeaderNames[h];
+            expected.push_back(varInitError(prefix + kHeaderNames[h] + " is not valid !!"));
+        }
+        EXPECT_EQ(shown(), expected);
+        popups.clear();
+        Storvik_MsgVarCheck(0);
+        EXPECT_EQ(api.getHeader[3](), 0);
+        EXPECT_TRUE(shown().empty());
+    });
+}
+
 TEST_P(MapTables, WholeMapReadsBackUpToItsTerminatorAndShorterMapLeavesStaleTail) {
     const MapApi& api = GetParam();
     std::vector<std::unique_ptr<MapBlock>> longMap;
@@ -244,7 +261,8 @@ TEST_P(MapTables, LimitsThatAreAccepted) {
     EXPECT_EQ(larger[ALL_MAP_MAX_DATA], 0);
 }
 
-struct ReadRefusal {
+// A call with a bad index, size or data pointer, and the reason of its refusal.
+struct Refusal {
     int32_t index;
     int32_t size;
     bool nullData;
@@ -253,7 +271,7 @@ struct ReadRefusal {
 
 TEST_P(MapTables, RecordReadRefusesBadIndexAndSizeBeforeWritingAnything) {
     const MapApi& api = GetParam();
-    const ReadRefusal cases[] = {
+    const Refusal cases[] = {
         {ALL_MAP_MAX_BLOCK, ALL_MAP_MAX_DATA, false, "Index too large"},
         {INT32_MAX, ALL_MAP_MAX_DATA, false, "Index too large"},
         {-1, ALL_MAP_MAX_DATA, false, "Index < zero"},
@@ -262,7 +280,7 @@ TEST_P(MapTables, RecordReadRefusesBadIndexAndSizeBeforeWritingAnything) {
         {0, -1, false, "Arraysize too small"},
         {0, ALL_MAP_MAX_DATA, true, "Null pointer"},
     };
-    for (const ReadRefusal& c : cases) {
+    for (const Refusal& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + "/" + std::to_string(c.size));
         auto b = makeBlock(-9, 9, 9);
         auto before = makeBlock(-9, 9, 9);
@@ -276,13 +294,6 @@ TEST_P(MapTables, RecordReadRefusesBadIndexAndSizeBeforeWritingAnything) {
     EXPECT_TRUE(shown().empty());
 }
 
-struct WriteRefusal {
-    int32_t index;
-    int32_t count;
-    bool nullData;
-    const char* reason;
-};
-
 TEST_P(MapTables, DataWriteRefusesBadIndexAndCountAndChangesNothing) {
     const MapApi& api = GetParam();
     const int32_t index = kScratch + 4;
@@ -292,7 +303,7 @@ TEST_P(MapTables, DataWriteRefusesBadIndexAndCountAndChangesNothing) {
 
     Storvik_MsgArrayInit(1);
     std::vector<uint8_t> data(ALL_MAP_MAX_DATA + 1, 0x44);
-    const WriteRefusal cases[] = {
+    const Refusal cases[] = {
         {ALL_MAP_MAX_BLOCK, 1, false, "Index too large"},
         {-1, 1, false, "Index < zero"},
         {INT32_MIN, 1, false, "Index < zero"},
@@ -301,9 +312,9 @@ TEST_P(MapTables, DataWriteRefusesBadIndexAndCountAndChangesNothing) {
         {index, INT32_MIN, false, "Arraysize < zero"},
         {index, 1, true, "Null pointer"},
     };
-    for (const WriteRefusal& c : cases) {
-        SCOPED_TRACE(std::to_string(c.index) + "/" + std::to_string(c.count));
-        EXPECT_EQ(api.putData(c.index, c.nullData ? nullptr : data.data(), c.count), STORE_ERROR);
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + "/" + std::to_string(c.size));
+        EXPECT_EQ(api.putData(c.index, c.nullData ? nullptr : data.data(), c.size), STORE_ERROR);
         EXPECT_EQ(lastError(), refusal("AllPutA_" + api.map + "BlockData(), " + c.reason));
     }
     EXPECT_TRUE(shown().empty());

@@ -5,11 +5,29 @@
 // the four message switches, the last-error text and the accessor families over them.
 //
 // A store library owns one StoreFrame object, made with its own module name and revision
-// text, and describes each of its values once as a Value, Table or Block below. Its exported
+// text, and describes each of its values once as a Value or a Table below. Its exported
 // accessors are then one line each, handing STORE_HERE (the accessor's name and line), the
 // value and the caller's arguments to the matching StoreFrame member. The frame is header
 // only and every library that includes it gets its own private copy of it: the switches and
 // the last-error text of one store are never those of another.
+//
+// How a store uses it (the SIM-lock store, for instance):
+//
+//   // CMake: station_add_shared_library(Perlund SOURCES ... PRIVATE_LINKS station_store_frame)
+//   StoreFrame& perlund() { static StoreFrame frame{"Perlund", "1.00"}; return frame; }
+//   Table<int32_t, 25> mcc{"iMcc"};
+//   Value<std::array<uint8_t, 1024>> encBlock1{"pucEncBlock1"};
+//
+//   void Perlund_MsgVarInit(char on) { perlund().setVarInit(on); }         // and the other three
+//   void SimGet_LastErrorMsg(char* b, int32_t n) { perlund().copyLastError(b, n); }
+//   int32_t Sim_revisionQuery(char* b) { return perlund().copyRevision(b); }
+//   int32_t SimPut_Mcc(int32_t i, int32_t v) { return perlund().putElement(STORE_HERE, mcc, i, v); }
+//   int32_t SimGet_Field(int32_t i, int32_t* m, ...) {
+//       return perlund().getElements(STORE_HERE, i, Receiver<int32_t, 25>{mcc, m}, ...); }
+//   int32_t SimPut_EncBlock1(const uint8_t* d, int32_t n) {
+//       return perlund().putFront(STORE_HERE, encBlock1, d, n, "Arraysize to big"); }
+//
+// Its public C header defines STORE_ERROR itself (-2147483648, the value of kStoreError).
 
 #include "ui_popup.h"
 
@@ -258,18 +276,22 @@ public:
         return 0;
     }
     // Put of the first count bytes or characters of a field of N; the rest keep their contents.
+    // A count above N is refused with tooLarge.
     template <typename Byte, std::size_t N>
-    int32_t putFront(CallSite site, Value<std::array<Byte, N>>& v, const Byte* data, int32_t count) {
-        if (!frontFits(site, data, count, N)) return kStoreError;
+    int32_t putFront(CallSite site, Value<std::array<Byte, N>>& v, const Byte* data, int32_t count,
+                     const char* tooLarge = kSizeTooLarge) {
+        if (!frontFits(site, data, count, N, tooLarge)) return kStoreError;
         markPut(v.flag, v.name);
         std::copy_n(data, count, v.value.begin());
         return 0;
     }
-    // Tests the count and the source of a copy into the front of a field of capacity bytes.
+    // Tests the count and the buffer of a copy to or from the front of a field of capacity
+    // bytes; a count above capacity is refused with tooLarge.
     template <typename Byte>
-    bool frontFits(CallSite site, const Byte* data, int32_t count, std::size_t capacity) {
+    bool frontFits(CallSite site, const Byte* data, int32_t count, std::size_t capacity,
+                   const char* tooLarge = kSizeTooLarge) {
         if (count > 0 && static_cast<std::size_t>(count) > capacity) {
-            refuse(site, kSizeTooLarge);
+            refuse(site, tooLarge);
             return false;
         }
         if (count < 0) {
