@@ -9,5 +9,6 @@
    One header per area; this one includes them all. */
 
 #include "kestrun_link.h"
+#include "kestrun_storage.h"
 
 #endif

@@ -9,6 +9,7 @@
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/storage_state.hpp"
 #include "kestrun_control.h"
 
 namespace kestrun {
@@ -18,6 +19,7 @@ struct Phone {
     LinkState links;
     LibraryState library;
     ErrorState error;
+    StorageState storage;
 };
 
 // The simulated phone of this process.

@@ -2,5 +2,7 @@
 #include "kestrun.h"
 #include "kestrun_control.h"
 #include "kestrun_link.h"
+#include "kestrun_storage.h"
+#include "kestrun_storage_control.h"
 
 int kestrun_c_headers_compile(void) { return KESTRUN_TEXT_SIZE; }
