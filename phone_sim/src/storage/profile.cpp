@@ -4,7 +4,7 @@
 #include "storage/profile.hpp"
 
 #include <cctype>
-#include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -65,18 +65,32 @@ std::optional<Sections> readSections(const char* path, int32_t& badLine) {
     return sections;
 }
 
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
+// Digits of the base only, at most maximum.
+std::optional<uint32_t> readDigits(std::string_view text, uint32_t base, uint32_t maximum) {
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text) {
+        const auto digit = static_cast<uint32_t>(digitValue(c));
+        if (digit >= base) return std::nullopt;
+        value = value * base + digit;
+        if (value > maximum) return std::nullopt;
+    }
+    return static_cast<uint32_t>(value);
+}
+
 // A decimal number, or a hexadecimal one with "0x".
 std::optional<uint32_t> readNumber(std::string_view text, uint32_t maximum) {
     text = trim(text);
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    uint32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (error != std::errc{} || end != text.data() + text.size() || value > maximum) return std::nullopt;
-    return value;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        return readDigits(text.substr(2), 16, maximum);
+    return readDigits(text, 10, maximum);
 }
 
 std::vector<std::string_view> splitCommas(std::string_view text) {
@@ -93,10 +107,9 @@ std::optional<std::vector<uint8_t>> readHex(std::string_view text) {
     if (text.size() % 2 != 0) return std::nullopt;
     std::vector<uint8_t> bytes;
     for (size_t i = 0; i < text.size(); i += 2) {
-        uint8_t byte = 0;
-        const auto [end, error] = std::from_chars(text.data() + i, text.data() + i + 2, byte, 16);
-        if (error != std::errc{} || end != text.data() + i + 2) return std::nullopt;
-        bytes.push_back(byte);
+        const auto byte = readDigits(text.substr(i, 2), 16, 0xFF);
+        if (!byte) return std::nullopt;
+        bytes.push_back(static_cast<uint8_t>(*byte));
     }
     return bytes;
 }
@@ -127,7 +140,9 @@ int32_t readArea(const Section& section, BlockArea& area) {
         for (std::string_view item : splitCommas(it->second.text)) {
             const auto id = readNumber(item, 0xFFFF);
             if (!id) return it->second.line;
-            const auto block = section.find("block" + std::to_string(*id));
+            char key[16];
+            std::snprintf(key, sizeof key, "block%u", static_cast<unsigned>(*id));
+            const auto block = section.find(key);
             if (block == section.end()) return it->second.line;
             if (const int32_t bad = addBlock(area, static_cast<uint16_t>(*id), block->second)) return bad;
         }
