@@ -5,6 +5,7 @@
 
 #include "halvar_frame.h"
 #include "halvar_link.h"
+#include "halvar_storage.h"
 #include "mob_enum.h"
 
 #endif

@@ -2,6 +2,7 @@
 #include "halvar.h"
 #include "halvar_frame.h"
 #include "halvar_link.h"
+#include "halvar_storage.h"
 #include "mob_enum.h"
 
 int halvar_c_headers_compile(void) {
