@@ -35,6 +35,11 @@ struct Record {
 
 inline Bytes erased(size_t n) { return Bytes(n, 0xFF); }
 
+// Makes the nth call of function (0: every call) fail with the storage error number.
+inline void failStorage(const char* function, uint32_t nth, int32_t eeError) {
+    KestrunSim_FailCall(function, nth, KESTRUN_ERR_STORAGE, nullptr, nullptr, eeError);
+}
+
 class MapWriterTest : public halvar::test::DriverFixture {
 protected:
     void SetUp() override {
@@ -91,11 +96,6 @@ protected:
 
     static void putBlock(int32_t area, uint16_t id, const Bytes& data, uint8_t version = 1) {
         ASSERT_EQ(KestrunSim_PutBlock(area, id, version, data.data(), static_cast<uint16_t>(data.size())), 0);
-    }
-
-    // Makes the nth call of function fail with the storage error number.
-    static void failStorage(const char* function, uint32_t nth, int32_t eeError) {
-        KestrunSim_FailCall(function, nth, KESTRUN_ERR_STORAGE, nullptr, nullptr, eeError);
     }
 
     static std::vector<std::string> fileLines(const std::string& path) {
