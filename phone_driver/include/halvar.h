@@ -1,0 +1,10 @@
+#ifndef HALVAR_H
+#define HALVAR_H
+
+/* Halvar, the phone driver: every public header. */
+
+#include "halvar_frame.h"
+#include "halvar_link.h"
+#include "mob_enum.h"
+
+#endif
