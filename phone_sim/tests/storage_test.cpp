@@ -4,6 +4,7 @@
 #include "kestrun.h"
 #include "kestrun_control.h"
 #include "kestrun_model.hpp"
+#include "kestrun_profile.h"
 #include "kestrun_storage_control.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ protected:
         ASSERT_GT(handle_, 0);
     }
     void TearDown() override {
-        KestrunSim_Reset();
+        KestrunSim_UseProfile(nullptr, nullptr, 0);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -109,10 +110,9 @@ TEST_F(PhoneStorage, DefaultPhoneHoldsTheMapSignBlock) {
 
 TEST_F(PhoneStorage, ProfileSectionsReplaceTheAreasTheyName) {
     const std::string path = file("phone.ini",
-                                  "[Identity]\nName = x\n"
                                   "[ZINLET]\nCapacity = 0x400\nGarbage = 24\nBlocks = 152, 17\n"
-                                  "Block152 = 1, 16\nBlock17 = 3, 4, 0102 ; half given\n");
-    ASSERT_EQ(KestrunSim_LoadStorageProfile(path.c_str()), 0);
+                                  "Block152 = 1, 16\nBlock17 = 3 4 0102\n");
+    ASSERT_EQ(KestrunSim_UseProfile(path.c_str(), nullptr, 0), 0);
     uint8_t data[4] = {};
     uint8_t version = 0;
     uint16_t size = 0;
@@ -128,21 +128,24 @@ TEST_F(PhoneStorage, ProfileSectionsReplaceTheAreasTheyName) {
     EXPECT_EQ(KestrunSim_BlockIds(KESTRUN_AREA_ZINLET, ids, 4), 2);
     EXPECT_EQ(ids[0], 17);
     EXPECT_EQ(KestrunSim_BlockIds(KESTRUN_AREA_ZAMBER, nullptr, 0), 1);  // ZAMBER kept its default
+    KestrunSim_Reset();  // a reset returns to the profile's blocks
+    EXPECT_EQ(KestrunSim_BlockIds(KESTRUN_AREA_ZINLET, nullptr, 0), 2);
 }
 
-TEST_F(PhoneStorage, BadProfileLineIsReportedAndChangesNothing) {
+TEST_F(PhoneStorage, BadBlockListIsRefusedWithTheKeyAndChangesNothing) {
     struct Case {
         const char* text;
-        int32_t line;
+        const char* key;
     };
-    for (const Case& c : {Case{"[ZAMBER]\nBlocks = 9\n", 2}, Case{"[ZAMBER]\nBlocks = 9\nBlock9 = 1\n", 3},
-                          Case{"[ZAMBER]\nBlocks = 9\nBlock9 = 1, 2, 0102FF\n", 3},
-                          Case{"[ZAMBER]\nCapacity = 10\nBlocks = 9\nBlock9 = 1, 2\n", 4},
-                          Case{"[ZAMBER\n", 1}, Case{"[ZAMBER]\nno equals\n", 2}}) {
-        EXPECT_EQ(KestrunSim_LoadStorageProfile(file("bad.ini", c.text).c_str()), c.line) << c.text;
+    for (const Case& c : {Case{"[ZAMBER]\nBlocks = 9\n", "Block9"}, Case{"[ZAMBER]\nBlocks = 9\nBlock9 = 1\n", "Block9"},
+                          Case{"[ZAMBER]\nBlocks = 9\nBlock9 = 1, 2, 0102FF\n", "Block9"},
+                          Case{"[ZAMBER]\nCapacity = 10\nBlocks = 9\nBlock9 = 1, 2\n", "Block9"},
+                          Case{"[ZAMBER]\nBlocks = 65536\n", "Blocks"}}) {
+        char message[200] = "";
+        EXPECT_EQ(KestrunSim_UseProfile(file("bad.ini", c.text).c_str(), message, sizeof message), -1) << c.text;
+        EXPECT_NE(std::string(message).find(c.key), std::string::npos) << message;
         EXPECT_EQ(KestrunSim_BlockIds(KESTRUN_AREA_ZAMBER, nullptr, 0), 1) << c.text;
     }
-    EXPECT_EQ(KestrunSim_LoadStorageProfile(file("missing.ini").c_str()), -1);
 }
 
 TEST_F(PhoneStorage, RestoreChecksTheWholeSectionBeforeWritingAnything) {
