@@ -22,11 +22,8 @@ STATION_EXTERN_C_BEGIN
 /* Each block costs its size plus this many bytes of the area's capacity. */
 #define KESTRUN_BLOCK_OVERHEAD 40u
 
-/* Reads the storage sections of a phone profile (format: phone_sim/README.md). An area
-   that the profile names is replaced as a whole; the others stay as they are. Returns 0,
-   -1 when the file cannot be read, or the number of the first line it cannot use (the
-   phone is then left unchanged). */
-STATION_EXPORT int32_t KestrunSim_LoadStorageProfile(const char* path);
+/* The storage sections of a phone profile ([ZINLET], [ZAMBER]) are read by
+   KestrunSim_UseProfile (kestrun_profile.h); format: phone_sim/README.md. */
 
 /* Capacity and garbage of an area in bytes. Return 0, or -1 for an unknown area. */
 STATION_EXPORT int32_t KestrunSim_SetAreaCapacity(int32_t area, uint32_t capacity);

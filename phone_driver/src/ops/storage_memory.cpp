@@ -21,7 +21,16 @@ uint32_t rangeCount(uint32_t start, uint32_t end) {
 int32_t signedAddress(uint32_t address) { return static_cast<int32_t>(address); }
 
 constexpr uint32_t kFfsDumpBytes = 8;
-constexpr size_t kOtpVersionRoom = 16;
+
+// A copy of at most the first 15 characters of a 16-character text buffer, terminated;
+// "(null)" for none.
+struct BoundedText {
+    explicit BoundedText(const char* source) {
+        if (source == nullptr) source = "(null)";
+        std::memcpy(text, source, strnlen(source, sizeof text - 1));
+    }
+    char text[16] = {};
+};
 
 }  // namespace
 
@@ -173,12 +182,7 @@ extern "C" int32_t _Mob_WRead_D84_Otp(int32_t session, char* pVersion, const cha
     OP_CALL_LINE(op, "Mob_WRead_D84_Otp( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), session);
     op.require(pVersion != nullptr);
     op.run([&](int32_t handle) { return WRead_D84_Otp(handle, pVersion); });
-    if (op.traces(TRACE_LEVEL_CALLS)) {
-        // The buffer may hold no text when no call was made: show at most its documented room.
-        char shown[kOtpVersionRoom] = {};
-        if (pVersion != nullptr) std::memcpy(shown, pVersion, strnlen(pVersion, sizeof shown - 1));
-        op.answerLine("Mob_WRead_D84_Otp( *pVersion=%s ) = %#0x", pVersion != nullptr ? shown : "(null)",
-                      op.status());
-    }
+    // The buffer may hold no text when no call was made: at most its documented room is shown.
+    OP_ANSWER_LINE(op, "Mob_WRead_D84_Otp( *pVersion=%s ) = %#0x", BoundedText(pVersion).text, op.status());
     return op.status();
 }

@@ -22,6 +22,8 @@
 //   6 enEeBlockInUse          an empty block created over a block in use
 //   7 enEeWriteNotPossible    not enough free space now
 
+#include "kestrun_storage_control.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -48,7 +50,7 @@ struct Block {
 
 class BlockArea {
 public:
-    static constexpr uint32_t kBlockOverhead = 40;
+    static constexpr uint32_t kBlockOverhead = KESTRUN_BLOCK_OVERHEAD;
 
     explicit BlockArea(uint32_t capacity = 0) : capacity_(capacity) {}
 

@@ -6,9 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,15 +52,6 @@ struct MemoryState {
     std::vector<uint8_t> eeprom = std::vector<uint8_t>(KESTRUN_EEPROM_SIZE, 0xFF);
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-struct BackupFile {
-    std::unique_ptr<std::FILE, FileCloser> stream;
-    bool forWriting = false;
-};
-
 struct StorageState {
     BlockArea zinlet{kZinletCapacity};
     BlockArea zamber = defaultZamber();
@@ -79,9 +68,6 @@ struct StorageState {
 
     bool otpWritten = false;
     std::string otpVersion = "D84OTP 01.00";
-
-    std::map<int32_t, BackupFile> files;  // open backup files by handle
-    int32_t nextFile = 1;
 };
 
 }  // namespace kestrun

@@ -14,6 +14,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +29,27 @@ constexpr int kFormatVersion = 1;
 constexpr size_t kBytesPerLine = 32;
 constexpr size_t kLongestLine = 80;
 
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+struct BackupFile {
+    std::unique_ptr<std::FILE, FileCloser> stream;
+    bool forWriting = false;
+};
+
+// Files opened by WFileOpen, by handle. They are not part of the phone: a reset of the
+// simulated phone leaves them open until WFileClose.
+struct OpenFiles {
+    std::map<int32_t, BackupFile> byHandle;
+    int32_t next = 1;
+};
+
+OpenFiles& openFiles() {
+    static OpenFiles files;
+    return files;
+}
+
 const char* areaName(int32_t which) { return which == KESTRUN_AREA_ZAMBER ? "ZAMBER" : "ZINLET"; }
 
 template <class T>
@@ -39,7 +62,7 @@ T fileFail(const CallSite& site, const char* text, T failureValue) {
 }
 
 BackupFile* openFile(int32_t file) {
-    auto& files = model().storage.files;
+    auto& files = openFiles().byHandle;
     const auto it = files.find(file);
     return it == files.end() ? nullptr : &it->second;
 }
@@ -171,16 +194,16 @@ extern "C" int32_t WFileOpen(const char* fileName, const char* mode) {
         return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     std::FILE* stream = std::fopen(fileName, forWriting ? "wb" : "rb");
     if (stream == nullptr) return fileFail(site, "File cannot be opened", kFalse);
-    StorageState& storage = model().storage;
-    while (storage.nextFile <= 0 || storage.files.count(storage.nextFile) != 0) ++storage.nextFile;
-    const int32_t file = storage.nextFile++;
-    storage.files[file] = BackupFile{std::unique_ptr<std::FILE, FileCloser>(stream), forWriting};
+    OpenFiles& files = openFiles();
+    while (files.next <= 0 || files.byHandle.count(files.next) != 0) ++files.next;
+    const int32_t file = files.next++;
+    files.byHandle[file] = BackupFile{std::unique_ptr<std::FILE, FileCloser>(stream), forWriting};
     return file;
 }
 
 extern "C" int32_t WFileClose(int32_t file) {
     KESTRUN_ENTER(site, "WFileClose", kFalse);
-    auto& files = model().storage.files;
+    auto& files = openFiles().byHandle;
     const auto it = files.find(file);
     if (it == files.end()) return fileFail(site, "File not open", kFalse);
     std::FILE* stream = it->second.stream.release();

@@ -1,7 +1,6 @@
 // Control API of the simulated phone's storage, for tests.
 
 #include "kestrun_storage_control.h"
-#include "storage/profile.hpp"
 #include "storage/storage_call.hpp"
 
 #include <algorithm>
@@ -17,10 +16,6 @@ BlockArea* knownArea(int32_t which) {
 }
 
 }  // namespace
-
-extern "C" int32_t KestrunSim_LoadStorageProfile(const char* path) {
-    return loadStorageProfile(path, model().storage);
-}
 
 extern "C" int32_t KestrunSim_SetAreaCapacity(int32_t which, uint32_t capacity) {
     BlockArea* blocks = knownArea(which);
