@@ -2,6 +2,9 @@
 #include "halvar.h"
 #include "halvar_frame.h"
 #include "halvar_link.h"
+#include "halvar_link_setup.h"
+#include "halvar_modes.h"
+#include "halvar_identity.h"
 #include "mob_enum.h"
 
 int halvar_c_headers_compile(void) {
