@@ -1,0 +1,13 @@
+#ifndef HALVAR_H
+#define HALVAR_H
+
+/* Halvar, the phone driver: every public header. */
+
+#include "halvar_frame.h"
+#include "halvar_link.h"
+#include "halvar_link_setup.h"
+#include "halvar_modes.h"
+#include "halvar_identity.h"
+#include "mob_enum.h"
+
+#endif

@@ -1,0 +1,15 @@
+#ifndef KESTRUN_H
+#define KESTRUN_H
+
+/* Kestrun: the outside protocol driver that the phone driver Halvar forwards to. This
+   build is a simulated phone. Every function that works on a link takes the link handle
+   first; unless its header says otherwise a function returns nonzero for success and 0
+   for failure, and after a failure WComGetLastError tells why.
+
+   One header per area; this one includes them all. */
+
+#include "kestrun_link.h"
+#include "kestrun_modes.h"
+#include "kestrun_identity.h"
+
+#endif

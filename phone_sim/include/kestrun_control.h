@@ -1,0 +1,70 @@
+#ifndef KESTRUN_CONTROL_H
+#define KESTRUN_CONTROL_H
+
+/* Control of the simulated phone, for tests. Not part of the outside driver interface. */
+
+#include <stdint.h>
+#include "station_export.h"
+
+STATION_EXTERN_C_BEGIN
+
+/* Error codes of the simulated phone, as WComGetLastError reports them. */
+#define KESTRUN_ERR_NONE            0u
+#define KESTRUN_ERR_INVALID_HANDLE  0x101u
+#define KESTRUN_ERR_PORT            0x102u
+#define KESTRUN_ERR_PORT_IN_USE     0x103u
+#define KESTRUN_ERR_BAUDRATE        0x104u
+#define KESTRUN_ERR_NO_ANSWER       0x105u
+#define KESTRUN_ERR_PARAMETER       0x106u
+#define KESTRUN_ERR_NULL_POINTER    0x107u
+#define KESTRUN_ERR_CRC             0x108u
+#define KESTRUN_ERR_WRONG_MODE      0x109u
+#define KESTRUN_ERR_FILE            0x10Au
+#define KESTRUN_ERR_INJECTED        0x1FFu
+
+/* Texts the library functions give. */
+#define KESTRUN_LIB_VERSION       0
+#define KESTRUN_LIB_COPYRIGHT     1
+#define KESTRUN_LIB_COMPILE_DATE  2
+#define KESTRUN_LIB_COMPILE_TIME  3
+
+/* Back to the default phone: no links, no errors, call counts and planned failures
+   cleared, handles counted from 1 again. */
+STATION_EXPORT void KestrunSim_Reset(void);
+
+/* Makes the nthCall-th call of function (counted from 1 since the last reset; 0: every
+   call from now on) fail without doing anything: it returns its failure value and
+   records errorCode with errorFunction (null: the function's own name) and errorText
+   (null: the simulator's text for the code) as the last error; a storageError of 0 or
+   more also becomes the last storage error number. Returns 0, or -1 for a null name. */
+STATION_EXPORT int32_t KestrunSim_FailCall(const char* function, uint32_t nthCall,
+                                           uint32_t errorCode, const char* errorFunction,
+                                           const char* errorText, int32_t storageError);
+
+/* Makes the nthCall-th call of function (0: every call) return value without doing
+   anything and without recording an error. Returns 0, or -1 for a null name. */
+STATION_EXPORT int32_t KestrunSim_ForceResult(const char* function, uint32_t nthCall,
+                                              int64_t value);
+
+/* Calls of function since the last reset (0 for an unknown name). */
+STATION_EXPORT uint32_t KestrunSim_CallCount(const char* function);
+
+/* Links opened and not closed. */
+STATION_EXPORT uint32_t KestrunSim_OpenLinkCount(void);
+
+/* The handle that the next successful WComOpen returns; later ones count up from it. */
+STATION_EXPORT void KestrunSim_SetNextHandle(int32_t handle);
+
+/* Replaces one of the four library texts (KESTRUN_LIB_...). Returns 0, or -1. */
+STATION_EXPORT int32_t KestrunSim_SetLibraryText(int32_t which, const char* text);
+
+/* Switches the simulated phone off (0) or on in service mode (nonzero). */
+STATION_EXPORT void KestrunSim_SetPhoneOn(int32_t on);
+
+/* The state of the simulated phone: a kestrun::Phone, which kestrun_model.hpp describes
+   (C++ only). */
+STATION_EXPORT void* KestrunSim_Model(void);
+
+STATION_EXTERN_C_END
+
+#endif

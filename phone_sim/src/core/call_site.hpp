@@ -1,0 +1,86 @@
+#ifndef KESTRUN_CORE_CALL_SITE_HPP
+#define KESTRUN_CORE_CALL_SITE_HPP
+
+// Call accounting of the simulated phone: every outside-driver function owns one call site
+// that counts its calls and carries the failures and forced results that tests plan.
+//
+//   int32_t WPingMobile(int32_t handle) {
+//       KESTRUN_ENTER(site, "WPingMobile", int32_t{0});   // 0: the function's failure value
+//       ...
+//       if (!answers) return site.fail(KESTRUN_ERR_NO_ANSWER, int32_t{0});
+//       return 1;
+//   }
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrun {
+
+struct CallPlan {
+    uint32_t nthCall = 0;  // 0: every call
+    bool fail = true;      // fail with the error below, or return value
+    int64_t value = 0;
+    uint32_t errorCode = 0;
+    std::string errorFunction;
+    std::string errorText;
+    int32_t storageError = -1;  // below 0: leave the storage error number alone
+};
+
+class CallSite {
+public:
+    explicit CallSite(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    uint32_t count() const { return count_; }
+
+    // Counts the call. When a plan takes it, gives the value to return at once: the
+    // function's failure value (after recording the planned error) or the forced value.
+    template <class T>
+    std::optional<T> enter(T failureValue) {
+        ++count_;
+        if (plans_.empty()) return std::nullopt;
+        const CallPlan* plan = planFor(count_);
+        if (plan == nullptr) return std::nullopt;
+        if (!plan->fail) return static_cast<T>(plan->value);
+        recordPlannedError(*plan);
+        return failureValue;
+    }
+
+    // Records code as the last error, raised by this function, and gives failureValue.
+    template <class T>
+    T fail(uint32_t code, T failureValue) {
+        recordError(code);
+        return failureValue;
+    }
+
+    void addPlan(CallPlan plan) { plans_.push_back(std::move(plan)); }
+    void reset() {
+        count_ = 0;
+        plans_.clear();
+    }
+
+private:
+    const CallPlan* planFor(uint32_t call) const;
+    void recordPlannedError(const CallPlan& plan) const;
+    void recordError(uint32_t code) const;
+
+    std::string name_;
+    uint32_t count_ = 0;
+    std::vector<CallPlan> plans_;
+};
+
+// The call site of a function, made on first use; it lives until the process ends.
+CallSite& callSite(std::string_view function);
+// Clears every call count and plan.
+void resetCallSites();
+
+}  // namespace kestrun
+
+#define KESTRUN_ENTER(site, function, failureValue)                              \
+    static ::kestrun::CallSite& site = ::kestrun::callSite(function);            \
+    if (auto planned_ = site.enter(failureValue)) return *planned_
+
+#endif

@@ -1,0 +1,9 @@
+/* The C headers of the simulated phone, compiled as C. */
+#include "kestrun.h"
+#include "kestrun_control.h"
+#include "kestrun_link.h"
+#include "kestrun_modes.h"
+#include "kestrun_identity.h"
+#include "kestrun_profile.h"
+
+int kestrun_c_headers_compile(void) { return KESTRUN_TEXT_SIZE; }
