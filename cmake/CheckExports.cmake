@@ -25,7 +25,7 @@ foreach(line IN LISTS lines)
     endif()
     # Instances of standard-library templates keep the library's own default visibility
     # under some compilers; they are not part of our interface.
-    if(name MATCHES "^_Z(N|NK)?S[tabiod]")
+    if(name MATCHES "^_Z(Z?N|NK)?S[tabiod]" OR name MATCHES "^_ZN9__gnu_cxx")
       continue()
     endif()
     if(NOT header_text MATCHES "[^A-Za-z0-9_]${name}[^A-Za-z0-9_]")

@@ -34,6 +34,18 @@ int32_t lookUp(IniText ini, const char* section, const char* key, const std::str
     return *value != nullptr ? 1 : 0;
 }
 
+// Looks the value up and converts it; 1 with *value set, else 0 or a negative status.
+template <typename Number>
+int32_t getNumber(IniText ini, const char* section, const char* key, Number* value,
+                  int (*convert)(std::string_view, Number&)) {
+    if (value == nullptr) return INI_ERR_NULL_ARGUMENT;
+    const std::string* text = nullptr;
+    const int32_t found = lookUp(ini, section, key, &text);
+    if (found != 1) return found;
+    const int status = convert(*text, *value);
+    return status == INI_OK ? 1 : status;
+}
+
 int32_t put(IniText ini, const char* section, const char* key, const char* value) {
     if (ini == nullptr || section == nullptr || key == nullptr || value == nullptr) {
         return INI_ERR_NULL_ARGUMENT;
@@ -99,21 +111,11 @@ extern "C" int32_t Ini_GetRawStringIntoBuffer(IniText ini, const char* section, 
 }
 
 extern "C" int32_t Ini_GetInt(IniText ini, const char* section, const char* key, int32_t* value) {
-    if (value == nullptr) return INI_ERR_NULL_ARGUMENT;
-    const std::string* text = nullptr;
-    const int32_t found = lookUp(ini, section, key, &text);
-    if (found != 1) return found;
-    const int status = station::ini::parseInt(*text, *value);
-    return status == INI_OK ? 1 : status;
+    return getNumber(ini, section, key, value, station::ini::parseInt);
 }
 
 extern "C" int32_t Ini_GetDouble(IniText ini, const char* section, const char* key, double* value) {
-    if (value == nullptr) return INI_ERR_NULL_ARGUMENT;
-    const std::string* text = nullptr;
-    const int32_t found = lookUp(ini, section, key, &text);
-    if (found != 1) return found;
-    const int status = station::ini::parseDouble(*text, *value);
-    return status == INI_OK ? 1 : status;
+    return getNumber(ini, section, key, value, station::ini::parseDouble);
 }
 
 extern "C" int32_t Ini_PutRawString(IniText ini, const char* section, const char* key, const char* value) {

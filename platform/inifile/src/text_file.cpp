@@ -3,10 +3,8 @@
 #include "inifile.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +29,8 @@ bool writeAll(int fd, const std::string& text) {
     return true;
 }
 
+// The permissions open() would give a new file. Reading the mask means setting it for a
+// moment, which a thread creating files at that very moment could see.
 mode_t modeForNewFile() {
     const mode_t mask = ::umask(0);
     ::umask(mask);

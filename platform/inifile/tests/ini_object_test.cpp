@@ -178,61 +178,68 @@ TEST_F(IniObject, PointerStaysValidWhileItsObjectLives) {
     EXPECT_EQ(missing, nullptr);
 }
 
+template <typename Number>
 struct NumberCase {
     const char* text;
     int32_t result;
-    double expected;
+    Number expected;
 };
 
-TEST_F(IniObject, GetIntConvertsDecimalsOnly) {
-    const std::vector<NumberCase> cases = {
-        {"42", 1, 42},
-        {"-7", 1, -7},
-        {"+5", 1, 5},
-        {"007", 1, 7},
-        {"2147483647", 1, INT32_MAX},
-        {"-2147483648", 1, INT32_MIN},
-        {"2147483648", INI_ERR_OUT_OF_RANGE, 0},
-        {"-99999999999", INI_ERR_OUT_OF_RANGE, 0},
-        {"", INI_ERR_NOT_A_NUMBER, 0},
-        {"12abc", INI_ERR_NOT_A_NUMBER, 0},
-        {"3.5", INI_ERR_NOT_A_NUMBER, 0},
-        {"0x10", INI_ERR_NOT_A_NUMBER, 0},
-        {"+-1", INI_ERR_NOT_A_NUMBER, 0},
-        {"++1", INI_ERR_NOT_A_NUMBER, 0},
-        {"- 1", INI_ERR_NOT_A_NUMBER, 0},
-    };
+// Reads each text as the value of [S] k and checks the getter's result and out-value.
+template <typename Number>
+void checkNumbers(TempFolder& folder, const std::vector<NumberCase<Number>>& cases,
+                  int32_t (*get)(IniText, const char*, const char*, Number*)) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        auto ini = readText(std::string("[S]\nk=") + c.text + "\n");
-        int32_t number = -12345;
-        EXPECT_EQ(Ini_GetInt(ini.get(), "S", "k", &number), c.result);
-        EXPECT_EQ(number, c.result == 1 ? static_cast<int32_t>(c.expected) : -12345);
+        IniPtr ini(Ini_New(0));
+        ASSERT_EQ(Ini_ReadFromFile(ini.get(), folder.write("n.ini", std::string("[S]\nk=") + c.text + "\n").c_str()),
+                  INI_OK);
+        const Number untouched = -123;
+        Number number = untouched;
+        EXPECT_EQ(get(ini.get(), "S", "k", &number), c.result);
+        EXPECT_EQ(number, c.result == 1 ? c.expected : untouched);
     }
 }
 
+TEST_F(IniObject, GetIntConvertsDecimalsOnly) {
+    checkNumbers<int32_t>(folder,
+                          {
+                              {"42", 1, 42},
+                              {"-7", 1, -7},
+                              {"+5", 1, 5},
+                              {"007", 1, 7},
+                              {"2147483647", 1, INT32_MAX},
+                              {"-2147483648", 1, INT32_MIN},
+                              {"2147483648", INI_ERR_OUT_OF_RANGE, 0},
+                              {"-99999999999", INI_ERR_OUT_OF_RANGE, 0},
+                              {"", INI_ERR_NOT_A_NUMBER, 0},
+                              {"12abc", INI_ERR_NOT_A_NUMBER, 0},
+                              {"3.5", INI_ERR_NOT_A_NUMBER, 0},
+                              {"0x10", INI_ERR_NOT_A_NUMBER, 0},
+                              {"+-1", INI_ERR_NOT_A_NUMBER, 0},
+                              {"++1", INI_ERR_NOT_A_NUMBER, 0},
+                              {"- 1", INI_ERR_NOT_A_NUMBER, 0},
+                          },
+                          Ini_GetInt);
+}
+
 TEST_F(IniObject, GetDoubleConvertsFiniteNumbers) {
-    const std::vector<NumberCase> cases = {
-        {"3.3", 1, 3.3},
-        {"-1e-3", 1, -1e-3},
-        {"+2", 1, 2},
-        {"5", 1, 5},
-        {".5", 1, 0.5},
-        {"1e999", INI_ERR_OUT_OF_RANGE, 0},
-        {"", INI_ERR_NOT_A_NUMBER, 0},
-        {"3,3", INI_ERR_NOT_A_NUMBER, 0},
-        {"3.3V", INI_ERR_NOT_A_NUMBER, 0},
-        {"nan", INI_ERR_NOT_A_NUMBER, 0},
-        {"inf", INI_ERR_NOT_A_NUMBER, 0},
-        {"0x1p3", INI_ERR_NOT_A_NUMBER, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        auto ini = readText(std::string("[S]\nk=") + c.text + "\n");
-        double number = -1.5;
-        EXPECT_EQ(Ini_GetDouble(ini.get(), "S", "k", &number), c.result);
-        EXPECT_EQ(number, c.result == 1 ? c.expected : -1.5);
-    }
+    checkNumbers<double>(folder,
+                         {
+                             {"3.3", 1, 3.3},
+                             {"-1e-3", 1, -1e-3},
+                             {"+2", 1, 2},
+                             {"5", 1, 5},
+                             {".5", 1, 0.5},
+                             {"1e999", INI_ERR_OUT_OF_RANGE, 0},
+                             {"", INI_ERR_NOT_A_NUMBER, 0},
+                             {"3,3", INI_ERR_NOT_A_NUMBER, 0},
+                             {"3.3V", INI_ERR_NOT_A_NUMBER, 0},
+                             {"nan", INI_ERR_NOT_A_NUMBER, 0},
+                             {"inf", INI_ERR_NOT_A_NUMBER, 0},
+                             {"0x1p3", INI_ERR_NOT_A_NUMBER, 0},
+                         },
+                         Ini_GetDouble);
 }
 
 TEST_F(IniObject, GettersOnMissingKeysLeaveTheValue) {
