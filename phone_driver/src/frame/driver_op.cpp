@@ -3,40 +3,35 @@
 #include <cstdarg>
 
 namespace halvar {
-namespace {
 
-void formatText(const char* fmt, va_list args) { vappendFormat(cTrcBuf, sizeof cTrcBuf, 0, fmt, args); }
-
-}  // namespace
-
-void DriverOp::callLine(const char* fmt, ...) const {
+void writeOpCallLine(const char* callerFile, int32_t callerLine, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    formatText(fmt, args);
+    vappendFormat(cTrcBuf, sizeof cTrcBuf, 0, fmt, args);
     va_end(args);
-    writeCallLine(cTrcBuf, file_, line_);
+    writeCallLine(cTrcBuf, callerFile, callerLine);
 }
 
-void DriverOp::answerLine(const char* fmt, ...) const {
+void writeOpAnswerLine(int32_t status, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    formatText(fmt, args);
+    vappendFormat(cTrcBuf, sizeof cTrcBuf, 0, fmt, args);
     va_end(args);
-    writeAnswerLine(cTrcBuf, status_);
+    writeAnswerLine(cTrcBuf, status);
 }
 
-void DriverOp::infoAtLine(const char* fmt, ...) const {
+void writeOpInfoAtLine(const char* callerFile, int32_t callerLine, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    formatText(fmt, args);
+    vappendFormat(cTrcBuf, sizeof cTrcBuf, 0, fmt, args);
     va_end(args);
-    writeInfoAtLine(cTrcBuf, file_, line_);
+    writeInfoAtLine(cTrcBuf, callerFile, callerLine);
 }
 
-void DriverOp::infoLine(const char* fmt, ...) const {
+void writeOpInfoLine(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    formatText(fmt, args);
+    vappendFormat(cTrcBuf, sizeof cTrcBuf, 0, fmt, args);
     va_end(args);
     writeInfoLine(cTrcBuf);
 }

@@ -149,12 +149,6 @@ public:
         if (traces(TRACE_LEVEL_DUMPS)) Mob_TraceDoubleArray(count, data, name);
     }
 
-    // Line writers behind the OP_..._LINE macros, which make the level test.
-    void callLine(const char* fmt, ...) const HALVAR_PRINTF(2, 3);
-    void answerLine(const char* fmt, ...) const HALVAR_PRINTF(2, 3);
-    void infoAtLine(const char* fmt, ...) const HALVAR_PRINTF(2, 3);
-    void infoLine(const char* fmt, ...) const HALVAR_PRINTF(2, 3);
-
 private:
     void refuse(int32_t status) {
         ok_ = false;
@@ -182,24 +176,35 @@ private:
     bool blocked_ = false;
 };
 
+// Line writers behind the OP_..._LINE macros, which make the level test. They take the
+// operation's parts rather than the operation, so that it can stay in registers.
+void writeOpCallLine(const char* callerFile, int32_t callerLine, const char* fmt, ...)
+    HALVAR_PRINTF(3, 4);
+void writeOpAnswerLine(int32_t status, const char* fmt, ...) HALVAR_PRINTF(2, 3);
+void writeOpInfoAtLine(const char* callerFile, int32_t callerLine, const char* fmt, ...)
+    HALVAR_PRINTF(3, 4);
+void writeOpInfoLine(const char* fmt, ...) HALVAR_PRINTF(1, 2);
+
 }  // namespace halvar
 
-#define OP_CALL_LINE(op, ...)                                       \
-    do {                                                            \
-        if ((op).traces(TRACE_LEVEL_CALLS)) (op).callLine(__VA_ARGS__); \
+#define OP_CALL_LINE(op, ...)                                                            \
+    do {                                                                                 \
+        if ((op).traces(TRACE_LEVEL_CALLS))                                              \
+            ::halvar::writeOpCallLine((op).callerFile(), (op).callerLine(), __VA_ARGS__); \
     } while (0)
 
-#define OP_ANSWER_LINE(op, ...)                                       \
+#define OP_ANSWER_LINE(op, ...)                                                           \
+    do {                                                                                  \
+        if ((op).traces(TRACE_LEVEL_CALLS)) ::halvar::writeOpAnswerLine((op).status(), __VA_ARGS__); \
+    } while (0)
+
+#define OP_INFO_AT_LINE(op, level, ...)                                                    \
+    do {                                                                                   \
+        if ((op).traces(level))                                                            \
+            ::halvar::writeOpInfoAtLine((op).callerFile(), (op).callerLine(), __VA_ARGS__); \
+    } while (0)
+
+#define OP_INFO_LINE(op, level, ...)                                  \
     do {                                                              \
-        if ((op).traces(TRACE_LEVEL_CALLS)) (op).answerLine(__VA_ARGS__); \
-    } while (0)
-
-#define OP_INFO_AT_LINE(op, level, ...)                      \
-    do {                                                     \
-        if ((op).traces(level)) (op).infoAtLine(__VA_ARGS__); \
-    } while (0)
-
-#define OP_INFO_LINE(op, level, ...)                       \
-    do {                                                   \
-        if ((op).traces(level)) (op).infoLine(__VA_ARGS__); \
+        if ((op).traces(level)) ::halvar::writeOpInfoLine(__VA_ARGS__); \
     } while (0)
