@@ -99,9 +99,8 @@ TEST_F(ModeOps, ClosedLinkMakesNoOutsideCallAndSessionErrorsNoLine) {
         int32_t status = 0;
         const Lines lines = captureLines([&] { status = c.run(s); });
         EXPECT_EQ(status, MOB_ERR_LIBRARY);
-        std::string call = c.call;
-        call.replace(call.find("Handle=1"), 8, "Handle=-1");
-        EXPECT_EQ(lines, (Lines{callLineAt(call, 11), failureLine(c.answer + "0xbffc19f7")}));
+        EXPECT_EQ(lines, (Lines{callLineAt(withClosedLink(c.call), 11),
+                                failureLine(c.answer + "0xbffc19f7")}));
         EXPECT_TRUE(captureLines([&] { status = c.run(s + 1); }).empty());
         EXPECT_EQ(status, MOB_ERR_SESSION_UNKNOWN);
         EXPECT_TRUE(captureLines([&] { status = c.run(0); }).empty());
@@ -138,7 +137,7 @@ TEST_F(ModeOps, ClosedLinkTestShowsTheUnchangedValue) {
     const Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WTestServiceMode(s, &mode, "main", 33), MOB_ERR_LIBRARY); });
     EXPECT_EQ(lines, (Lines{callLineAt("Mob_WTestServiceMode( Handle=-1(COM1), &peMode, ) Sess=1", 33),
                             failureLine("Mob_WTestServiceMode( *peMode=1(NormalMode) ) = 0xbffc19f7")}));
-    EXPECT_EQ(_Mob_WTestServiceMode(s, nullptr, "main", 34), MOB_ERR_LIBRARY);
+    captureLines([&] { EXPECT_EQ(_Mob_WTestServiceMode(s, nullptr, "main", 34), MOB_ERR_LIBRARY); });
 }
 
 TEST_F(ModeOps, AnswerOutsideTheEnumerationIsNotJudged) {
