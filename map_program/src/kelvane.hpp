@@ -35,7 +35,8 @@ inline constexpr double kProgramVersion = 1.36;
 inline constexpr const char* kSettingsFile = "default.ini";
 inline constexpr const char* kWorkingSettings = "./default.ini";
 
-// Program globals.
+// Program globals, with C linkage: the customer-data deletion (a C module) shares some.
+extern "C" {
 extern int iVariant;
 extern int iBaudrate;
 extern int iBackColor;
@@ -54,6 +55,7 @@ extern char MsgPopupHeadLine[256];
 extern short IDQuery;
 extern short resetDevice;
 extern int iComPort;
+}
 
 // Puts every global back to its value at program start.
 void Kelvane_ResetGlobals();
@@ -64,6 +66,10 @@ void Kelvane_RegisterCallbacks();
 // The program after the user-interface run-time is started: loads the main window, reads
 // the settings, runs the event loop. -1 when the main panel or the edition fails, else 0.
 int Kelvane_Main();
+
+// Initialises one phone from the chosen map files: 1 when the phone was initialised, 0 when
+// the run failed (the reason in message, kTextLen characters, and in cErrMsg).
+int Ini_Mobile(char* message, const char* stdPath, const char* deltaPath);
 
 // Serial configuration dialog (firstCall 1 at start-up).
 int serialconfig(int firstCall);
