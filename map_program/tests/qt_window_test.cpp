@@ -1,10 +1,13 @@
 #include "kelvane_fixture.hpp"
+#include "kestrun_control.h"
+#include "station_util.h"
 #include "ui_qt.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -62,4 +65,64 @@ TEST_F(QtWindow, ShowsTheMainWindowOfTheEditionAndQuitEndsIt) {
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(writable(workingSettings()));
+}
+
+TEST_F(QtWindow, TheInitialiseButtonWritesTheExampleMapsAndTheWindowTurnsGreen) {
+    writeBoth(with(with(fullSettings(), "Type", "0"), "DEL", "1"));  // All, with the customer-data deletion
+    const fs::path stdMap = fs::path(KELVANE_EXAMPLE_MAPS) / "oxulan_1_std_all.map";
+    const fs::path deltaMap = fs::path(KELVANE_EXAMPLE_MAPS) / "oxulan_2_delta.map";
+    Util_SetVirtualClock(1);
+    KestrunSim_Reset();
+
+    // The operator: chooses both maps, presses the button, confirms the warning, reads the box.
+    std::vector<std::string> boxes;
+    std::string status;
+    QColor colour;
+    bool pressed = false;
+    bool confirmed = false;
+    QTimer operatorTimer;
+    operatorTimer.setInterval(10);
+    QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
+        QWidget* w = mainWindow();
+        if (w == nullptr) return;
+        if (!pressed) {
+            pressed = true;
+            SetCtrlVal(iMainPanel, MAIN_STDFILE, stdMap.filename().c_str());
+            SetCtrlVal(iMainPanel, MAIN_DELTAFILE, deltaMap.filename().c_str());
+            std::snprintf(cStdFilePath, sizeof cStdFilePath, "%s", stdMap.c_str());
+            std::snprintf(cDeltaFilePath, sizeof cDeltaFilePath, "%s", deltaMap.c_str());
+            w->findChild<QPushButton*>("control_6")->click();
+            return;
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                boxes.push_back(box->text().toStdString());
+                status = w->findChild<QLabel*>("control_12")->text().toStdString();
+                colour = w->palette().color(QPalette::Window);
+                EXPECT_TRUE(w->grab().save(KELVANE_INIT_PICTURE));
+                box->accept();
+                operatorTimer.stop();
+                w->findChild<QPushButton*>("control_15")->click();  // Quit
+                return;
+            }
+            for (QPushButton* button : top->findChildren<QPushButton*>()) {
+                if (!confirmed && button->text() == "Continue" && top != w) {
+                    confirmed = true;
+                    button->click();
+                    return;
+                }
+            }
+        }
+    });
+    operatorTimer.start();
+    EXPECT_EQ(run(), 0);
+    Util_SetVirtualClock(0);
+
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Mobile init OK !!"});
+    EXPECT_EQ(status, "Done");
+    EXPECT_EQ(colour, QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(KestrunSim_OpenLinkCount(), 0u);
+    KestrunSim_Reset();
 }
