@@ -26,20 +26,26 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
             Sample& s = samples_[run.run_name.function_name];
             s.seconds += run.GetAdjustedRealTime();
+            s.cpuSeconds += run.GetAdjustedCPUTime();
             s.count += 1;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double meanTime(const std::string& name) const {
-        auto it = samples_.find(name);
-        return it == samples_.end() || it->second.count == 0 ? 0.0 : it->second.seconds / it->second.count;
-    }
+    double meanTime(const std::string& name) const { return mean(name, &Sample::seconds); }
+    // The CPU time per iteration in the benchmark's time unit (the process's CPU time when the
+    // benchmark measures it).
+    double meanCpuTime(const std::string& name) const { return mean(name, &Sample::cpuSeconds); }
 
 private:
     struct Sample {
         double seconds = 0.0;
+        double cpuSeconds = 0.0;
         int count = 0;
     };
+    double mean(const std::string& name, double Sample::*field) const {
+        auto it = samples_.find(name);
+        return it == samples_.end() || it->second.count == 0 ? 0.0 : it->second.*field / it->second.count;
+    }
     std::map<std::string, Sample> samples_;
 };
 
