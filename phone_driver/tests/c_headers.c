@@ -3,6 +3,7 @@
 #include "halvar_devices.h"
 #include "halvar_frame.h"
 #include "halvar_link.h"
+#include "halvar_storage.h"
 #include "mob_enum.h"
 
 int halvar_c_headers_compile(void) {

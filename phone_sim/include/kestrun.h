@@ -10,5 +10,8 @@
 
 #include "kestrun_devices.h"
 #include "kestrun_link.h"
+#include "kestrun_storage.h"
+#include "kestrun_modes.h"
+#include "kestrun_identity.h"
 
 #endif

@@ -7,19 +7,25 @@
 
 #include "kestrun_model/devices_state.hpp"
 #include "kestrun_model/error_state.hpp"
+#include "kestrun_model/identity_state.hpp"
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/storage_state.hpp"
+#include "kestrun_model/setup_state.hpp"
 #include "kestrun_control.h"
 
 namespace kestrun {
 
 struct Phone {
     ModeState mode;
+    IdentityState identity;
+    SetupState setup;
     LinkState links;
     LibraryState library;
     ErrorState error;
     DevicesState devices;
+    StorageState storage;
 };
 
 // The simulated phone of this process.

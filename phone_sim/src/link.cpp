@@ -4,6 +4,7 @@
 #include "kestrun.h"
 #include "kestrun_control.h"
 #include "core/model.hpp"
+#include "modes/power.hpp"
 
 #include <algorithm>
 
@@ -14,10 +15,6 @@ constexpr int32_t kFalse = 0;
 constexpr int32_t kTrue = 1;
 constexpr uint32_t kLastParity = 4;  // no, odd, even, mark, space
 
-bool phoneAnswers(const Link& link) {
-    const Phone& p = model();
-    return p.mode.isOn() && link.baudrate == p.links.phoneBaudrate;
-}
 
 // Nonzero when the phone answers on the link.
 int32_t ping(CallSite& site, int32_t handle) {

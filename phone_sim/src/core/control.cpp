@@ -4,13 +4,14 @@
 
 #include "core/call_site.hpp"
 #include "core/model.hpp"
+#include "profile/profile_reader.hpp"
 
 #include <string>
 
 using namespace kestrun;
 
 extern "C" void KestrunSim_Reset(void) {
-    model() = Phone{};
+    model() = startupPhone();
     resetCallSites();
 }
 

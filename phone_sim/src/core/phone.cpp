@@ -1,9 +1,10 @@
 #include "core/model.hpp"
+#include "profile/profile_reader.hpp"
 
 namespace kestrun {
 
 Phone& model() {
-    static Phone* state = new Phone;  // outlives every caller, even at exit
+    static Phone* state = new Phone(startupPhone());  // outlives every caller, even at exit
     return *state;
 }
 
