@@ -7,6 +7,9 @@
 #include "halvar_frame.h"
 #include "halvar_link.h"
 #include "halvar_storage.h"
+#include "halvar_link_setup.h"
+#include "halvar_modes.h"
+#include "halvar_identity.h"
 #include "mob_enum.h"
 
 #endif

@@ -4,6 +4,9 @@
 #include "halvar_frame.h"
 #include "halvar_link.h"
 #include "halvar_storage.h"
+#include "halvar_link_setup.h"
+#include "halvar_modes.h"
+#include "halvar_identity.h"
 #include "mob_enum.h"
 
 int halvar_c_headers_compile(void) {

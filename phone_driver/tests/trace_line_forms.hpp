@@ -1,0 +1,23 @@
+#pragma once
+
+// The forms of the driver's call and answer lines, for comparing whole lines.
+
+#include <string>
+
+namespace halvar::test {
+
+inline std::string callLineAt(const std::string& text, int line) {
+    return "(3C)    " + text + " in File \"main\" Line " + std::to_string(line);
+}
+inline std::string successLine(const std::string& text) { return "(3A)    " + text + " (SUCCESS)"; }
+inline std::string failureLine(const std::string& text) { return "(3A)E   " + text + " (ERROR)"; }
+inline std::string detailLine(const std::string& text, int code) {
+    return "(3A)E   VUD-Error: " + text + " (" + std::to_string(code) + ")";
+}
+// A session-bound call text as it reads while the link (handle 1) is closed.
+inline std::string withClosedLink(std::string call) {
+    return call.replace(call.find("Handle=1("), 8, "Handle=-1");
+}
+inline std::string infoLine(const std::string& text) { return "(3I)      " + text; }
+
+}  // namespace halvar::test
