@@ -3,6 +3,7 @@
 
 /* Halvar, the phone driver: every public header. */
 
+#include "halvar_devices.h"
 #include "halvar_frame.h"
 #include "halvar_link.h"
 #include "halvar_link_setup.h"

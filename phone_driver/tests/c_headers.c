@@ -1,5 +1,6 @@
 /* Every public header of the phone driver, compiled as C. */
 #include "halvar.h"
+#include "halvar_devices.h"
 #include "halvar_frame.h"
 #include "halvar_link.h"
 #include "halvar_link_setup.h"

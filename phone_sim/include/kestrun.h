@@ -8,6 +8,7 @@
 
    One header per area; this one includes them all. */
 
+#include "kestrun_devices.h"
 #include "kestrun_link.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"

@@ -5,6 +5,7 @@
 // read and change it directly; KestrunSim_Reset gives back a default-constructed one.
 // A new area adds its own header under kestrun_model/ and one member here.
 
+#include "kestrun_model/devices_state.hpp"
 #include "kestrun_model/error_state.hpp"
 #include "kestrun_model/identity_state.hpp"
 #include "kestrun_model/library_state.hpp"
@@ -22,6 +23,7 @@ struct Phone {
     LinkState links;
     LibraryState library;
     ErrorState error;
+    DevicesState devices;
 };
 
 // The simulated phone of this process.

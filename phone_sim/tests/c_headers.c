@@ -1,6 +1,7 @@
 /* The C headers of the simulated phone, compiled as C. */
 #include "kestrun.h"
 #include "kestrun_control.h"
+#include "kestrun_devices.h"
 #include "kestrun_link.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
