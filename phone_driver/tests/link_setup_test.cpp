@@ -71,9 +71,8 @@ TEST_F(LinkSetupOps, ClosedLinkMakesNoOutsideCall) {
         int32_t status = 0;
         const Lines lines = captureLines([&] { status = c.run(s); });
         EXPECT_EQ(status, MOB_ERR_LIBRARY);
-        std::string call = c.call;
-        call.replace(call.find("Handle=1"), 8, "Handle=-1");
-        EXPECT_EQ(lines, (Lines{callLineAt(call, 7), failureLine(c.answer + "0xbffc19f7")}));
+        EXPECT_EQ(lines, (Lines{callLineAt(withClosedLink(c.call), 7),
+                                failureLine(c.answer + "0xbffc19f7")}));
         EXPECT_EQ(KestrunSim_CallCount(c.outside), 0u);
     }
 }
@@ -121,7 +120,7 @@ TEST_F(LinkSetupOps, NullTextsAreNotPassedOn) {
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WExecATCommand(s, nullptr, 0, 0, "main", 4), MOB_ERR_LIBRARY); });
     EXPECT_EQ(lines, (Lines{callLineAt("Mob_WExecATCommand( Handle=1(COM1), atCommand=, size=0, echo=0 ) Sess=1", 4),
                             failureLine("Mob_WExecATCommand() = 0xbffc19f7")}));
-    EXPECT_EQ(_Mob_WComStartDebugging(s, nullptr, "main", 4), MOB_ERR_LIBRARY);
+    captureLines([&] { EXPECT_EQ(_Mob_WComStartDebugging(s, nullptr, "main", 4), MOB_ERR_LIBRARY); });
     EXPECT_EQ(KestrunSim_CallCount("WExecATCommand"), 0u);
     EXPECT_EQ(KestrunSim_CallCount("WComStartDebugging"), 0u);
 }
@@ -239,7 +238,7 @@ TEST_F(RegistryOps, MissingDescriptorLeavesTheRecordAndFails) {
     EXPECT_EQ(record.iCount, 3);
     EXPECT_EQ(lines, (Lines{callLineAt("Mob_WGetSupportedMobiles( &tMobileTypeDescriptor )", 5),
                             failureLine("Mob_WGetSupportedMobiles( *tMobileTypeDescriptor= ) = 0xbffc19f7")}));
-    EXPECT_EQ(_Mob_WGetSupportedMobiles(nullptr, "main", 6), MOB_ERR_LIBRARY);
+    captureLines([&] { EXPECT_EQ(_Mob_WGetSupportedMobiles(nullptr, "main", 6), MOB_ERR_LIBRARY); });
     EXPECT_EQ(KestrunSim_CallCount("WGetSupportedMobiles"), 1u);
 }
 

@@ -14,6 +14,10 @@ inline std::string failureLine(const std::string& text) { return "(3A)E   " + te
 inline std::string detailLine(const std::string& text, int code) {
     return "(3A)E   VUD-Error: " + text + " (" + std::to_string(code) + ")";
 }
+// A session-bound call text as it reads while the link (handle 1) is closed.
+inline std::string withClosedLink(std::string call) {
+    return call.replace(call.find("Handle=1("), 8, "Handle=-1");
+}
 inline std::string infoLine(const std::string& text) { return "(3I)      " + text; }
 
 }  // namespace halvar::test

@@ -11,10 +11,10 @@ namespace {
 
 using PhoneIdentity = SimulatedPhone;
 
-TEST_F(PhoneIdentity, DefaultPhoneIsAQ73WithSoftwareVersion37) {
+TEST_F(PhoneIdentity, DefaultPhoneIsAnF84OxulanWithSoftwareVersion37) {
     int32_t project = 0;
     ASSERT_NE(WGetHardwareIdentification(handle, &project), 0);
-    EXPECT_EQ(project, 25);
+    EXPECT_EQ(project, 66);
     uint8_t chipSet = 0;
     ASSERT_NE(WGetHardwareInfo(handle, 1, &chipSet), 0);
     EXPECT_EQ(chipSet, 1);
@@ -24,7 +24,7 @@ TEST_F(PhoneIdentity, DefaultPhoneIsAQ73WithSoftwareVersion37) {
     ASSERT_NE(WGetMobileInformation(handle, &info), 0);
     EXPECT_EQ(info.bMobileSWVersion, 0x37);
     EXPECT_STREQ(info.szLanguageGroup, "EUROPE");
-    EXPECT_STREQ(info.szProductName, "Q73 SIM");
+    EXPECT_STREQ(info.szProductName, "F84 OXULAN");
     EXPECT_EQ(info.szProductName[sizeof info.szProductName - 1], '\0');
     KestrunMobileInfo h73n{};
     ASSERT_NE(WGetH73NMobileInformation(handle, &h73n), 0);
@@ -39,7 +39,7 @@ TEST_F(PhoneIdentity, TextReadsGiveTheProfileTexts) {
     } cases[] = {
         {"SW version", WReadSWVersion, "37.12"},
         {"H73N SW version", WReadH73NSWVersion, "37.12"},
-        {"label", WReadIntSWVersionLabel, "Q73_37_12_INT"},
+        {"label", WReadIntSWVersionLabel, "F84_37_12_INT"},
         {"IMEI", WReadIMEI, "350000000000014"},
         {"serial number", WReadSerialNumber, "KST0000001"},
         {"IMSI", WReadIMSI, "262019876543210"},

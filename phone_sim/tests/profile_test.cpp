@@ -93,7 +93,7 @@ TEST_F(PhoneProfile, BadValuesFailTheProfileAndKeepThePhone) {
         EXPECT_EQ(std::string(message), "phone profile " + path + ": " + c.why);
         EXPECT_EQ(phone().identity.hwProject, 77);
         KestrunSim_Reset();
-        EXPECT_EQ(phone().identity.hwProject, 25);  // the earlier choice stays
+        EXPECT_EQ(phone().identity.hwProject, 66);  // the earlier choice stays
     }
 }
 

@@ -12,7 +12,7 @@
 namespace kestrun {
 
 struct IdentityState {
-    int32_t hwProject = 25;  // HW_KENNUNG_Q73
+    int32_t hwProject = 66;  // HW_KENNUNG_F84_OXULAN
     // Hardware-information bytes by kind: unused, RF chip set, language group, Tegic group,
     // PA type, LED type, layout type.
     std::array<uint8_t, 7> hwInfo{0, 1, 2, 1, 1, 1, 2};
@@ -21,10 +21,10 @@ struct IdentityState {
     std::array<std::string, 6> pciVersions{"", "37", "12", "HW 2.1", "R2004-03", "kestrun"};
     uint8_t mobileSWVersion = 0x37;
     std::string languageGroup = "EUROPE";   // at most 15 characters
-    std::string productName = "Q73 SIM";    // at most 18 characters
+    std::string productName = "F84 OXULAN";    // at most 18 characters
     std::string swVersion = "37.12";
     int32_t zelmVersion = 7;                // ZELMEX_PLUS_V3_1
-    std::string intSWVersionLabel = "Q73_37_12_INT";
+    std::string intSWVersionLabel = "F84_37_12_INT";
     std::array<uint16_t, 4> flashIds{0x0089, 0x8891, 0x0000, 0x0000};
     std::string imei = "350000000000014";
     std::string serialNumber = "KST0000001";
