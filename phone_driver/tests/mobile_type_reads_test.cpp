@@ -10,6 +10,15 @@ namespace {
 
 class TypeDependentReads : public MobileTypeFixture {
 protected:
+    void SetUp() override {
+        MobileTypeFixture::SetUp();
+        kestrun::IdentityState& phone = kestrun::phone().identity;
+        phone.swVersion = "41.02";
+        phone.mobileSWVersion = 0x41;
+        phone.languageGroup = "ASIA";
+        phone.productName = "J73 TEST";
+    }
+
     struct Counts {
         uint32_t swVersion, h73nSwVersion, info, h73nInfo;
         bool operator==(const Counts&) const = default;
@@ -50,8 +59,8 @@ TEST_F(TypeDependentReads, EachTypeReachesItsRead) {
         EXPECT_EQ(infoStatus, 0) << type;
         EXPECT_EQ(delta, (Counts{h73n ? 0u : 1u, h73n ? 1u : 0u, generic ? 1u : 0u, generic ? 0u : 1u}))
             << "type " << type;
-        EXPECT_STREQ(version, "37.12");
-        EXPECT_EQ(info.bMobileSWVersion, 0x37);
+        EXPECT_STREQ(version, "41.02");
+        EXPECT_EQ(info.bMobileSWVersion, 0x41);
     }
 }
 
@@ -78,8 +87,8 @@ TEST_F(TypeDependentReads, SetTypeAtLevelNineTracesGetterAndRead) {
                      callLineFrom("mob_fctsZavY73", "Mob_ZavGetMobileType( &eMobileType )"),
                      successLine("Mob_ZavGetMobileType( *eMobileType=4(J73) ) = 0"),
                      callLineFrom("mob_fctsZavY73", "Mob_WGetH73NMobileInformation( Handle=1(COM1), &psMobileInfo, ) Sess=1"),
-                     successLine("Mob_WGetH73NMobileInformation( bMobileSWVersion=55, szLanguageGroup=\"EUROPE\", "
-                                 "szProductName=\"Q73 SIM\" ) = 0"),
+                     successLine("Mob_WGetH73NMobileInformation( bMobileSWVersion=65, szLanguageGroup=\"ASIA\", "
+                                 "szProductName=\"J73 TEST\" ) = 0"),
                      successLine("Mob_ZavGetY73MobileInformation(...) = 0")}));
 }
 
