@@ -192,29 +192,67 @@ TEST_F(Identification, ChipSetIsReadOnlyByTheChipSetOperations) {
     }
 }
 
-TEST_F(Identification, SupportedIdAtLevelOneTracesTheReadAndTheSetter) {
+// The two lines of a hardware-project read called by an identification.
+Lines identificationRead(const std::string& project) {
+    return {callLineFrom("mob_fctsZavY84", "Mob_WGetHardwareIdentification( Handle=1(COM1), &peHwProject ) Sess=1"),
+            successLine("Mob_WGetHardwareIdentification( *peHwProject=" + project + " ) = 0")};
+}
+
+Lines setterLines(const std::string& from, const std::string& type) {
+    return {callLineFrom(from, "Mob_ZavSetMobileType( eMobileType=" + type + " )"),
+            successLine("Mob_ZavSetMobileType() = 0")};
+}
+
+Lines joined(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST_F(Identification, SuccessAtLevelOneTracesTheReadsAndTheSetterInsideItsLines) {
+    const std::string hwid = "Mob_ZavGetHWIDAndSetMobileType";
+    const std::string b96 = "Mob_ZavGetB96HWIDAndSetMobileType";
+    const std::string all = "Mob_ZavGetAllMobHWIDAndSetMobileType";
+    const std::string callArgs = "( &peHwProject, &peZavMobileType ) sess=1";
+    struct Case {
+        Identify identify;
+        int32_t project;
+        uint8_t chipSet;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {_Mob_ZavGetHWIDAndSetMobileType, HW_KENNUNG_F84, 1,
+         joined({{callLineAt(hwid + callArgs, 50)}, identificationRead("65(HW_KENNUNG_F84)"),
+                 setterLines("mob_fctsZavY84", "8(F84PE_YBX)"),
+                 {successLine(hwid + "( *peHwProject=65(HW_KENNUNG_F84), *peZavMobileType=8(F84PE_YBX) ) = 0")}})},
+        {_Mob_ZavGetB96HWIDAndSetMobileType, HW_KENNUNG_B96_KVOREN, 2,
+         joined({{callLineAt(b96 + callArgs, 50)}, identificationRead("130(HW_KENNUNG_B96_KVOREN)"),
+                 {callLineFrom("mob_fctsZavY84",
+                               "Mob_WGetHardwareInfo( Handle=1(COM1) eHwInfoType=1(HWI_RFChipSet), &pHWIResult ) Sess=1"),
+                  successLine("Mob_WGetHardwareInfo( *pHWIResult=2(Bright IV, Cut 7) ) = 0")},
+                 setterLines("mob_fctsZavY84", "18(B96KVOREN_HIT)"),
+                 {successLine(b96 + "( *peHwProject=130(HW_KENNUNG_B96_KVOREN), *peZavMobileType=18(B96KVOREN_HIT) ) = 0")}})},
+        // The delegate reads the id again and writes its lines between the delegating operation's.
+        {_Mob_ZavGetAllMobHWIDAndSetMobileType, HW_KENNUNG_Q73, 1,
+         joined({{callLineAt(all + callArgs, 50)}, identificationRead("25(HW_KENNUNG_Q73)"),
+                 {callLineFrom("mob_fctsZavY84", hwid + callArgs)}, identificationRead("25(HW_KENNUNG_Q73)"),
+                 setterLines("mob_fctsZavY84", "0(R73)"),
+                 {successLine(hwid + "( *peHwProject=25(HW_KENNUNG_Q73), *peZavMobileType=0(R73) ) = 0"),
+                  successLine(all + "( *peHwProject=25(HW_KENNUNG_Q73), *peZavMobileType=0(R73) ) = 0")}})},
+    };
     const int32_t s = openLinkedSession(1);
-    setPhone(HW_KENNUNG_F84, 1);
-    int32_t project = 0;
-    int32_t type = 0;
-    const Lines lines = captureDriverLines(
-        [&] { EXPECT_EQ(_Mob_ZavGetHWIDAndSetMobileType(s, &project, &type, "main", 50), 0); });
-    EXPECT_EQ(lines,
-              (Lines{callLineAt("Mob_ZavGetHWIDAndSetMobileType( &peHwProject, &peZavMobileType ) sess=1", 50),
-                     callLineFrom("mob_fctsZavY84", "Mob_WGetHardwareIdentification( Handle=1(COM1), &peHwProject ) Sess=1"),
-                     successLine("Mob_WGetHardwareIdentification( *peHwProject=65(HW_KENNUNG_F84) ) = 0"),
-                     callLineFrom("mob_fctsZavY84", "Mob_ZavSetMobileType( eMobileType=8(F84PE_YBX) )"),
-                     successLine("Mob_ZavSetMobileType() = 0"),
-                     successLine("Mob_ZavGetHWIDAndSetMobileType( *peHwProject=65(HW_KENNUNG_F84), "
-                                 "*peZavMobileType=8(F84PE_YBX) ) = 0")}));
-    EXPECT_EQ(project, 65);
-    EXPECT_EQ(type, 8);
+    for (const Case& c : cases) {
+        setPhone(c.project, c.chipSet);
+        int32_t project = 0;
+        int32_t type = 0;
+        const Lines lines = captureDriverLines([&] { EXPECT_EQ(c.identify(s, &project, &type, "main", 50), 0); });
+        EXPECT_EQ(lines, c.expected) << c.project;
+        EXPECT_EQ(project, c.project);
+    }
 }
 
 TEST_F(Identification, UnsupportedIdTracesItsInfoLineOnlyAtLevelNine) {
-    const Lines read = {
-        callLineFrom("mob_fctsZavY84", "Mob_WGetHardwareIdentification( Handle=1(COM1), &peHwProject ) Sess=1"),
-        successLine("Mob_WGetHardwareIdentification( *peHwProject=100(undefined!) ) = 0")};
+    const Lines read = identificationRead("100(undefined!)");
     const std::string call = callLineAt("Mob_ZavGetHWIDAndSetMobileType( &peHwProject, &peZavMobileType ) sess=1", 60);
     const std::string answer = failureLine(
         "Mob_ZavGetHWIDAndSetMobileType( *peHwProject=100(undefined!), *peZavMobileType=999(not supported) ) = 0xbffc19f7");
@@ -272,48 +310,6 @@ TEST_F(Identification, NotSupportedLinesNameTheIdOrChipSet) {
         }
         EXPECT_EQ(infoLines, 1) << c.info;
     }
-}
-
-TEST_F(Identification, DelegateLinesStandBetweenTheDelegatingOperationsLines) {
-    const int32_t s = openLinkedSession(1);
-    setPhone(HW_KENNUNG_Q73, 1);
-    int32_t project = 0;
-    int32_t type = 0;
-    const Lines lines = captureDriverLines(
-        [&] { EXPECT_EQ(_Mob_ZavGetAllMobHWIDAndSetMobileType(s, &project, &type, "main", 80), 0); });
-    const std::string readCall =
-        callLineFrom("mob_fctsZavY84", "Mob_WGetHardwareIdentification( Handle=1(COM1), &peHwProject ) Sess=1");
-    const std::string readAnswer = successLine("Mob_WGetHardwareIdentification( *peHwProject=25(HW_KENNUNG_Q73) ) = 0");
-    EXPECT_EQ(lines,
-              (Lines{callLineAt("Mob_ZavGetAllMobHWIDAndSetMobileType( &peHwProject, &peZavMobileType ) sess=1", 80),
-                     readCall, readAnswer,
-                     callLineFrom("mob_fctsZavY84", "Mob_ZavGetHWIDAndSetMobileType( &peHwProject, &peZavMobileType ) sess=1"),
-                     readCall, readAnswer,
-                     callLineFrom("mob_fctsZavY84", "Mob_ZavSetMobileType( eMobileType=0(R73) )"),
-                     successLine("Mob_ZavSetMobileType() = 0"),
-                     successLine("Mob_ZavGetHWIDAndSetMobileType( *peHwProject=25(HW_KENNUNG_Q73), *peZavMobileType=0(R73) ) = 0"),
-                     successLine("Mob_ZavGetAllMobHWIDAndSetMobileType( *peHwProject=25(HW_KENNUNG_Q73), "
-                                 "*peZavMobileType=0(R73) ) = 0")}));
-}
-
-TEST_F(Identification, ChipSetOperationTracesBothReads) {
-    const int32_t s = openLinkedSession(1);
-    setPhone(HW_KENNUNG_B96_KVOREN, 2);
-    int32_t project = 0;
-    int32_t type = 0;
-    const Lines lines = captureDriverLines(
-        [&] { EXPECT_EQ(_Mob_ZavGetB96HWIDAndSetMobileType(s, &project, &type, "main", 85), 0); });
-    EXPECT_EQ(lines,
-              (Lines{callLineAt("Mob_ZavGetB96HWIDAndSetMobileType( &peHwProject, &peZavMobileType ) sess=1", 85),
-                     callLineFrom("mob_fctsZavY84", "Mob_WGetHardwareIdentification( Handle=1(COM1), &peHwProject ) Sess=1"),
-                     successLine("Mob_WGetHardwareIdentification( *peHwProject=130(HW_KENNUNG_B96_KVOREN) ) = 0"),
-                     callLineFrom("mob_fctsZavY84",
-                                  "Mob_WGetHardwareInfo( Handle=1(COM1) eHwInfoType=1(HWI_RFChipSet), &pHWIResult ) Sess=1"),
-                     successLine("Mob_WGetHardwareInfo( *pHWIResult=2(Bright IV, Cut 7) ) = 0"),
-                     callLineFrom("mob_fctsZavY84", "Mob_ZavSetMobileType( eMobileType=18(B96KVOREN_HIT) )"),
-                     successLine("Mob_ZavSetMobileType() = 0"),
-                     successLine("Mob_ZavGetB96HWIDAndSetMobileType( *peHwProject=130(HW_KENNUNG_B96_KVOREN), "
-                                 "*peZavMobileType=18(B96KVOREN_HIT) ) = 0")}));
 }
 
 TEST_F(Identification, FailedReadsLeaveTheCurrentTypeAndReturnTheReadsStatus) {

@@ -43,6 +43,19 @@ protected:
     static int32_t readAndSet(const char* typeFile, const char* card, int32_t* type, int32_t line = 1) {
         return _Mob_ZavReadAndSetMobileTypeFromIniAndConfLib(typeFile, card, type, "main", line);
     }
+
+    static std::string setCallLine(const std::string& card, int line) {
+        return callLineAt("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( cIniFileName='station_types.ini', "
+                          "cSammelkarte='" + card + "', &peZavMobileType )", line);
+    }
+
+    // The set operation's lines for card Card_J73 up to the library configuration's call.
+    static Lines j73LinesUpToConfiguration(int line) {
+        return {setCallLine("Card_J73", line),
+                callLineFrom("mob_fctsZavY73", "Mob_ZavSetMobileType( eMobileType=4(J73) )"),
+                successLine("Mob_ZavSetMobileType() = 0"),
+                callLineFrom("mob_fctsZavY73", "Mob_WConfigLibrary( ZelmType=2(ZM_V1x) )")};
+    }
 };
 
 TEST_F(StationIni, SetOperationResultsByCard) {
@@ -84,14 +97,10 @@ TEST_F(StationIni, SetOperationTracesSetterAndConfigurationBetweenItsLines) {
     openSession(1);
     int32_t type = 0;
     const Lines lines = captureDriverLines([&] { readAndSet(kTypeFile, "Card_J73", &type, 20); });
-    EXPECT_EQ(lines,
-              (Lines{callLineAt("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( cIniFileName='station_types.ini', "
-                                "cSammelkarte='Card_J73', &peZavMobileType )", 20),
-                     callLineFrom("mob_fctsZavY73", "Mob_ZavSetMobileType( eMobileType=4(J73) )"),
-                     successLine("Mob_ZavSetMobileType() = 0"),
-                     callLineFrom("mob_fctsZavY73", "Mob_WConfigLibrary( ZelmType=2(ZM_V1x) )"),
-                     successLine("Mob_WConfigLibrary() = 0"),
-                     successLine("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( *peZavMobileType=4(J73) ) = 0")}));
+    Lines expected = j73LinesUpToConfiguration(20);
+    expected.push_back(successLine("Mob_WConfigLibrary() = 0"));
+    expected.push_back(successLine("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( *peZavMobileType=4(J73) ) = 0"));
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(StationIni, SetOperationFailureLinesShowTheCallersValue) {
@@ -99,8 +108,7 @@ TEST_F(StationIni, SetOperationFailureLinesShowTheCallersValue) {
     int32_t type = 31;
     const Lines lines = captureLines([&] { readAndSet(kTypeFile, "Card_Missing", &type, 21); });
     EXPECT_EQ(lines,
-              (Lines{callLineAt("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( cIniFileName='station_types.ini', "
-                                "cSammelkarte='Card_Missing', &peZavMobileType )", 21),
+              (Lines{setCallLine("Card_Missing", 21),
                      failureLine("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( *peZavMobileType=31(B97DZUVET_YBX) ) "
                                  "= 0xbffc19fa"),
                      kNoOutsideError}));
@@ -118,15 +126,12 @@ TEST_F(StationIni, FailedLibraryConfigurationIsReportedWithTheTypeStillSet) {
     EXPECT_EQ(type, 4);
     EXPECT_EQ(currentMobileType(), 4);
     const std::string detail = detailLine("Parameter out of range", static_cast<int>(KESTRUN_ERR_PARAMETER));
-    EXPECT_EQ(lines,
-              (Lines{callLineAt("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( cIniFileName='station_types.ini', "
-                                "cSammelkarte='Card_J73', &peZavMobileType )", 22),
-                     callLineFrom("mob_fctsZavY73", "Mob_ZavSetMobileType( eMobileType=4(J73) )"),
-                     successLine("Mob_ZavSetMobileType() = 0"),
-                     callLineFrom("mob_fctsZavY73", "Mob_WConfigLibrary( ZelmType=2(ZM_V1x) )"),
-                     failureLine("Mob_WConfigLibrary() = 0xbffc19f7"), detail,
+    Lines expected = j73LinesUpToConfiguration(22);
+    expected.insert(expected.end(),
+                    {failureLine("Mob_WConfigLibrary() = 0xbffc19f7"), detail,
                      failureLine("Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( *peZavMobileType=4(J73) ) = 0xbffc19f7"),
-                     detail}));
+                     detail});
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(StationIni, VoltageOperationResultsByCard) {
