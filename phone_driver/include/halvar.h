@@ -10,6 +10,7 @@
 #include "halvar_modes.h"
 #include "halvar_identity.h"
 #include "halvar_mobile_type.h"
+#include "halvar_storage.h"
 #include "mob_enum.h"
 
 #endif

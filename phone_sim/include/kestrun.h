@@ -10,6 +10,7 @@
 
 #include "kestrun_devices.h"
 #include "kestrun_link.h"
+#include "kestrun_storage.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
 

@@ -11,6 +11,7 @@
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
 #include "kestrun_control.h"
 
@@ -24,6 +25,7 @@ struct Phone {
     LibraryState library;
     ErrorState error;
     DevicesState devices;
+    StorageState storage;
 };
 
 // The simulated phone of this process.

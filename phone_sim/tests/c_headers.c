@@ -3,6 +3,8 @@
 #include "kestrun_control.h"
 #include "kestrun_devices.h"
 #include "kestrun_link.h"
+#include "kestrun_storage.h"
+#include "kestrun_storage_control.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
 #include "kestrun_profile.h"

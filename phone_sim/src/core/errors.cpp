@@ -30,7 +30,7 @@ const char* errorText(uint32_t code) {
 }
 
 const char* storageErrorText(int32_t number) {
-    static constexpr std::array<const char*, 11> texts{
+    static constexpr std::array<const char*, 13> texts{
         "EE: no error",
         "EE: storage not initialised",
         "EE: block id not used",
@@ -42,6 +42,8 @@ const char* storageErrorText(int32_t number) {
         "EE: unknown error",
         "EE: internal error, not locked",
         "EE: internal error, not the same id",
+        "EE: wrong mobile type or old software",
+        "EE: mobile answered an unexpected id",
     };
     if (number < 0 || number >= static_cast<int32_t>(texts.size())) return "EE: undefined error";
     return texts[static_cast<size_t>(number)];

@@ -1,0 +1,23 @@
+// All mode: deletes and writes the records of test stages 2 to 16.
+
+#include "modes/pass_rules.hpp"
+#include "quillet.h"
+
+namespace {
+
+using namespace quillet;
+using namespace quillet::modes;
+
+constexpr ModeSpec kMode{
+    .module = "q73ut_SetAllMobMap",
+    .labels = {.common = "q73ut_SetAllMobMap"},
+    .deletePass = kAllStages,
+    .writePass = kAllStages,
+    .skipServiceAction32 = true,
+};
+
+}  // namespace
+
+extern "C" int32_t q73ut_SetAllMobMap(char* pcMessage, int32_t session, char mapType) {
+    return writeMap(kMode, pcMessage, session, 0, mapType);
+}

@@ -1,0 +1,46 @@
+// Backup of a block area into a file of the outside driver, and its restore.
+
+#include "frame/driver_op.hpp"
+#include "halvar_storage.h"
+#include "kestrun.h"
+#include "ops/storage_ops.hpp"
+
+#include <type_traits>
+
+using namespace halvar;
+
+// The callback goes to the outside driver unchanged.
+static_assert(std::is_same_v<MobStorageProgress, KestrunProgress>);
+
+#define HALVAR_TRANSFER(Name)                                                                        \
+    extern "C" int32_t _Mob_##Name(int32_t session, int32_t fpOut, MobStorageProgress CallBackFun,  \
+                                   const char* pszCallerFile, int32_t iCallerLine) {                \
+        DriverOp op(session, pszCallerFile, iCallerLine);                                            \
+        OP_CALL_LINE(op, "Mob_" #Name "( Handle=%d(COM%d), &fpOut, CallBackFun) Sess=%d",            \
+                     op.handle(), op.com(), session);                                                \
+        op.run([&](int32_t handle) { return Name(handle, fpOut, CallBackFun); });                   \
+        OP_ANSWER_LINE(op, "Mob_" #Name "( ) = %#0x", op.status());                                  \
+        return op.status();                                                                          \
+    }
+
+HALVAR_TRANSFER(WComWriteUsedBlocksFromZinletToFile)
+HALVAR_TRANSFER(WComWriteUsedBlocksFromZamberToFile)
+HALVAR_TRANSFER(WComWriteFromFileToZinlet)
+HALVAR_TRANSFER(WComWriteFromFileToZamber)
+
+extern "C" int32_t _Mob_WFileOpen(const char* Filename, const char* Mode, const char* pszCallerFile,
+                                  int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WFileOpen( Filename=%s, Mode=%s ) ", shownText(Filename), shownText(Mode));
+    const int32_t file = op.run([&] { return WFileOpen(Filename, Mode); }, ignoreResult);
+    OP_ANSWER_LINE(op, "Mob_WFileOpen( )");
+    return file;
+}
+
+extern "C" int32_t _Mob_WFileClose(int32_t fpFile, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WFileClose( fpFile )");
+    op.run([&] { return WFileClose(fpFile); });
+    OP_ANSWER_LINE(op, "Mob_WFileClose( ) = %#0x", op.status());
+    return op.status();
+}

@@ -1,0 +1,123 @@
+// EES block library of the outside driver.
+
+#include "enums/enum_texts.hpp"
+#include "frame/driver_op.hpp"
+#include "halvar_storage.h"
+#include "kestrun.h"
+#include "ops/storage_ops.hpp"
+
+using namespace halvar;
+
+namespace {
+
+constexpr auto textGiven = [](const char* text) { return text != nullptr; };
+
+}  // namespace
+
+extern "C" int32_t _Mob_WEesInit(int32_t session, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(session, pszCallerFile, iCallerLine, session > 0);
+    OP_CALL_LINE(op, "Mob_WEesInit( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), session);
+    op.run([&](int32_t handle) { return WEesInit(handle); });
+    OP_ANSWER_LINE(op, "Mob_WEesInit() = %#0x", op.status());
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WEesDeact()");
+    op.run([] { return WEesDeact(); });
+    OP_ANSWER_LINE(op, "Mob_WEesDeact() = %#0x", op.status());
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesReadBlock(int32_t session, uint16_t wBlockNumber, uint16_t* pwBlockSize,
+                                      uint8_t* pbData, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(session, pszCallerFile, iCallerLine,
+                session > 0 && pwBlockSize != nullptr && pbData != nullptr);
+    OP_CALL_LINE(op, "Mob_WEesReadBlock( Handle=%d(COM%d), wBlockNumber=%d, &pwBlockSize, &pbData ) Sess=%d",
+                 op.handle(), op.com(), wBlockNumber, session);
+    op.run([&](int32_t handle) { return WEesReadBlock(handle, wBlockNumber, pwBlockSize, pbData); });
+    OP_ANSWER_LINE(op, "Mob_WEesReadBlock( *pwBlockSize=%d, *pbData=%#x ... ) = %#0x", valueAt(pwBlockSize),
+                   firstByte(pbData, valueAt(pwBlockSize)), op.status());
+    op.dump(valueAt(pwBlockSize), pbData, "pbData");
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesWriteBlock(int32_t session, uint16_t wBlockNumber, uint16_t wBlockSize,
+                                       const uint8_t* pbData, const char* pszCallerFile,
+                                       int32_t iCallerLine) {
+    DriverOp op(session, pszCallerFile, iCallerLine, session > 0 && pbData != nullptr);
+    OP_CALL_LINE(op, "Mob_WEesWriteBlock( Handle=%d(COM%d), wBlockNumber=%d, wBlockSize=%d, &pbData ) Sess=%d",
+                 op.handle(), op.com(), wBlockNumber, wBlockSize, session);
+    op.dump(wBlockSize, pbData, "pbData");
+    op.run([&](int32_t handle) { return WEesWriteBlock(handle, wBlockNumber, wBlockSize, pbData); });
+    OP_ANSWER_LINE(op, "Mob_WEesWriteBlock() = %#0x", op.status());
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesDeleteBlock(int32_t session, uint16_t wBlockNumber, const char* pszCallerFile,
+                                        int32_t iCallerLine) {
+    DriverOp op(session, pszCallerFile, iCallerLine, session > 0);
+    OP_CALL_LINE(op, "Mob_WEesDeleteBlock( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d", op.handle(),
+                 op.com(), wBlockNumber, session);
+    op.run([&](int32_t handle) { return WEesDeleteBlock(handle, wBlockNumber); });
+    OP_ANSWER_LINE(op, "Mob_WEesDeleteBlock() = %#0x", op.status());
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t session, uint16_t wBlockNumber,
+                                                      const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(session, pszCallerFile, iCallerLine, session > 0);
+    OP_CALL_LINE(op, "Mob_WEesDeleteBlockWithPhysicalNr( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d",
+                 op.handle(), op.com(), wBlockNumber, session);
+    op.run([&](int32_t handle) { return WEesDeleteBlockWithPhysicalNr(handle, wBlockNumber); });
+    OP_ANSWER_LINE(op, "Mob_WEesDeleteBlockWithPhysicalNr() = %#0x", op.status());
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesGiveMaxLogBlock(uint16_t* pwMaxBlock, const char* pszCallerFile,
+                                            int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine, pwMaxBlock != nullptr);
+    OP_CALL_LINE(op, "Mob_WEesGiveMaxLogBlock( &pwMaxBlock )");
+    op.run([&] { return WEesGiveMaxLogBlock(pwMaxBlock); });
+    OP_ANSWER_LINE(op, "Mob_WEesGiveMaxLogBlock( *pwMaxBlock=%d ) = %#0x", valueAt(pwMaxBlock), op.status());
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesGiveMaxSpaceValues(uint16_t* pwNumDirEntries, uint16_t* pwNumDataBytes,
+                                               const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine,
+                pwNumDirEntries != nullptr && pwNumDataBytes != nullptr);
+    OP_CALL_LINE(op, "Mob_WEesGiveMaxSpaceValues( &pwNumDirEntries, &pwNumDataBytes )");
+    op.run([&] { return WEesGiveMaxSpaceValues(pwNumDirEntries, pwNumDataBytes); });
+    OP_ANSWER_LINE(op, "Mob_WEesGiveMaxSpaceValues( *pwNumDirEntries=%d, *pwNumDataBytes=%d ) = %#0x",
+                   valueAt(pwNumDirEntries), valueAt(pwNumDataBytes), op.status());
+    return op.status();
+}
+
+extern "C" int32_t _Mob_WEesDoesBlockExist(uint16_t wBlocknumber, const char* pszCallerFile,
+                                           int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WEesDoesBlockExist( wBlocknumber=%d )", wBlocknumber);
+    const int32_t boBlockExist = op.run([&] { return WEesDoesBlockExist(wBlocknumber); }, ignoreResult);
+    OP_ANSWER_LINE(op, "Mob_WEesDoesBlockExist( boBlockExist=%d(%s) ) = %#0x", boBlockExist,
+                   Get_cBool_m(boBlockExist), op.status());
+    return boBlockExist;
+}
+
+extern "C" const char* _Mob_WEesGiveExtendedErrInformation(const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WEesGiveExtendedErrInformation()");
+    const char* error = op.run([] { return WEesGiveExtendedErrInformation(); }, textGiven);
+    OP_ANSWER_LINE(op, "Mob_WEesGiveExtendedErrInformation( Error=\"%s\" ) = %d", shownText(error),
+                   op.status());
+    return error;
+}
+
+extern "C" const char* _Mob_WEesGiveLibVersion(const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WEesGiveLibVersion()");
+    const char* version = op.run([] { return WEesGiveLibVersion(); }, textGiven);
+    OP_ANSWER_LINE(op, "Mob_WEesGiveLibVersion( Version=\"%s\" ) = %#0x", shownText(version), op.status());
+    return version;
+}

@@ -1,0 +1,176 @@
+#ifndef KESTRUN_MODEL_BLOCK_AREA_HPP
+#define KESTRUN_MODEL_BLOCK_AREA_HPP
+
+// One non-volatile block area of the simulated phone (ZINLET or ZAMBER).
+//
+// Space is counted as in a flash log:
+// - a whole block, written or created empty, costs its size plus kBlockOverhead bytes;
+// - a write of bytes inside a block adds a patch that costs the byte count plus
+//   kBlockOverhead (a write of no bytes costs nothing);
+// - a deleted or replaced block turns everything it cost (block and patches) into
+//   garbage, which stays until the area is garbage-collected or erased;
+// - free now = capacity - cost of the stored blocks - garbage;
+//   free after garbage collection = capacity - (size + kBlockOverhead) of every stored
+//   block (the collection drops the garbage and folds the patches into their blocks).
+// A write that needs more than the free space now fails with enEeWriteNotPossible; the
+// area never collects its garbage on its own.
+//
+// Every operation answers a storage error number (0 for success):
+//   2 enEeIdNotUsed           the block id is not in use
+//   5 enEeWriteBlockToSmall   a partial access reaches past the end of the block, or a
+//                             whole-block read into a buffer smaller than the block
+//   6 enEeBlockInUse          an empty block created over a block in use
+//   7 enEeWriteNotPossible    not enough free space now
+
+#include "kestrun_storage_control.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace kestrun {
+
+inline constexpr int32_t kEeOk = 0;
+inline constexpr int32_t kEeNotInit = 1;
+inline constexpr int32_t kEeIdNotUsed = 2;
+inline constexpr int32_t kEeBlockTooSmall = 5;
+inline constexpr int32_t kEeBlockInUse = 6;
+inline constexpr int32_t kEeWriteNotPossible = 7;
+inline constexpr int32_t kEeUnknown = 8;
+inline constexpr int32_t kEeWrongMobile = 11;   // user data: wrong mobile type or old software
+inline constexpr int32_t kEeUnexpectedId = 12;  // user data: the phone answered another id
+
+struct Block {
+    uint8_t version = 0;
+    std::vector<uint8_t> data;
+    uint32_t cost = 0;  // bytes the block takes in the area now, patches included
+};
+
+class BlockArea {
+public:
+    static constexpr uint32_t kBlockOverhead = KESTRUN_BLOCK_OVERHEAD;
+
+    explicit BlockArea(uint32_t capacity = 0) : capacity_(capacity) {}
+
+    uint32_t capacity() const { return capacity_; }
+    uint32_t garbage() const { return garbage_; }
+    const std::map<uint16_t, Block>& blocks() const { return blocks_; }
+    const Block* find(uint16_t id) const {
+        auto it = blocks_.find(id);
+        return it == blocks_.end() ? nullptr : &it->second;
+    }
+
+    // Capacity and garbage as a test or a profile sets them.
+    void setCapacity(uint32_t capacity) { capacity_ = capacity; }
+    void setGarbage(uint32_t garbage) { garbage_ = garbage; }
+
+    uint32_t freeNow() const { return saturatingLess(capacity_, uint64_t{storedCost()} + garbage_); }
+    uint32_t freeAfterGc() const { return saturatingLess(capacity_, compactedCost()); }
+
+    // The highest block id in use; 0 for an empty area.
+    uint16_t maxId() const { return blocks_.empty() ? 0 : blocks_.rbegin()->first; }
+
+    int32_t write(uint16_t id, uint8_t version, std::span<const uint8_t> data) {
+        const uint32_t need = static_cast<uint32_t>(data.size()) + kBlockOverhead;
+        if (need > freeNow()) return kEeWriteNotPossible;
+        discard(id);
+        blocks_[id] = Block{version, {data.begin(), data.end()}, need};
+        return kEeOk;
+    }
+
+    // An empty block holds 0xFF bytes.
+    int32_t createEmpty(uint16_t id, uint16_t size, uint8_t version) {
+        if (find(id) != nullptr) return kEeBlockInUse;
+        const std::vector<uint8_t> erased(size, 0xFF);
+        return write(id, version, erased);
+    }
+
+    int32_t remove(uint16_t id) {
+        if (find(id) == nullptr) return kEeIdNotUsed;
+        discard(id);
+        return kEeOk;
+    }
+
+    // Copies the block into out when it fits; the block's size in size either way.
+    int32_t read(uint16_t id, std::span<uint8_t> out, uint16_t& size, uint8_t& version) const {
+        const Block* block = find(id);
+        if (block == nullptr) return kEeIdNotUsed;
+        if (block->data.size() > out.size()) return kEeBlockTooSmall;
+        std::copy(block->data.begin(), block->data.end(), out.begin());
+        size = static_cast<uint16_t>(block->data.size());
+        version = block->version;
+        return kEeOk;
+    }
+
+    // Reads out.size() bytes at offset; done tells how many came (fewer at the block's end).
+    int32_t readBytes(uint16_t id, uint16_t offset, std::span<uint8_t> out, uint16_t& done) const {
+        done = 0;
+        const Block* block = find(id);
+        if (block == nullptr) return kEeIdNotUsed;
+        const size_t available = offset < block->data.size() ? block->data.size() - offset : 0;
+        const size_t n = std::min(available, out.size());
+        std::copy_n(block->data.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(offset, block->data.size())), n, out.begin());
+        done = static_cast<uint16_t>(n);
+        return n == out.size() ? kEeOk : kEeBlockTooSmall;
+    }
+
+    // Writes all of data at offset, or nothing (done 0) when it does not fit the block.
+    int32_t writeBytes(uint16_t id, uint16_t offset, std::span<const uint8_t> data, uint16_t& done) {
+        done = 0;
+        auto it = blocks_.find(id);
+        if (it == blocks_.end()) return kEeIdNotUsed;
+        Block& block = it->second;
+        if (size_t{offset} + data.size() > block.data.size()) return kEeBlockTooSmall;
+        if (data.empty()) return kEeOk;
+        const uint32_t need = static_cast<uint32_t>(data.size()) + kBlockOverhead;
+        if (need > freeNow()) return kEeWriteNotPossible;
+        std::copy(data.begin(), data.end(), block.data.begin() + offset);
+        block.cost += need;
+        done = static_cast<uint16_t>(data.size());
+        return kEeOk;
+    }
+
+    void collectGarbage() {
+        garbage_ = 0;
+        for (auto& [id, block] : blocks_) block.cost = wholeCost(block);
+    }
+
+    void erase() {
+        blocks_.clear();
+        garbage_ = 0;
+    }
+
+private:
+    static uint32_t wholeCost(const Block& block) {
+        return static_cast<uint32_t>(block.data.size()) + kBlockOverhead;
+    }
+    static uint32_t saturatingLess(uint32_t capacity, uint64_t taken) {
+        return taken >= capacity ? 0 : static_cast<uint32_t>(capacity - taken);
+    }
+    uint32_t storedCost() const {
+        uint64_t sum = 0;
+        for (const auto& entry : blocks_) sum += entry.second.cost;
+        return static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX));
+    }
+    uint64_t compactedCost() const {
+        uint64_t sum = 0;
+        for (const auto& entry : blocks_) sum += wholeCost(entry.second);
+        return sum;
+    }
+    void discard(uint16_t id) {
+        auto it = blocks_.find(id);
+        if (it == blocks_.end()) return;
+        garbage_ = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{garbage_} + it->second.cost, UINT32_MAX));
+        blocks_.erase(it);
+    }
+
+    uint32_t capacity_ = 0;
+    uint32_t garbage_ = 0;
+    std::map<uint16_t, Block> blocks_;
+};
+
+}  // namespace kestrun
+
+#endif
