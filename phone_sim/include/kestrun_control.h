@@ -58,7 +58,7 @@ STATION_EXPORT void KestrunSim_SetNextHandle(int32_t handle);
 /* Replaces one of the four library texts (KESTRUN_LIB_...). Returns 0, or -1. */
 STATION_EXPORT int32_t KestrunSim_SetLibraryText(int32_t which, const char* text);
 
-/* Switches the simulated phone off (0) or on in service mode (nonzero). */
+/* Switches the simulated phone off (0) or on in service mode, answering at once (nonzero). */
 STATION_EXPORT void KestrunSim_SetPhoneOn(int32_t on);
 
 /* The state of the simulated phone: a kestrun::Phone, which kestrun_model.hpp describes

@@ -1,6 +1,7 @@
 #include "devices_common.hpp"
 
 #include "core/errors.hpp"
+#include "modes/power.hpp"
 
 namespace kestrun::devices {
 
@@ -13,10 +14,9 @@ int32_t failWith(const CallSite& site, uint32_t code, const char* text) {
 }
 
 uint32_t linkError(int32_t handle) {
-    Phone& p = model();
-    const Link* link = p.links.find(handle);
+    const Link* link = model().links.find(handle);
     if (link == nullptr) return KESTRUN_ERR_INVALID_HANDLE;
-    if (!p.mode.isOn() || link->baudrate != p.links.phoneBaudrate) return KESTRUN_ERR_NO_ANSWER;
+    if (!phoneAnswers(*link)) return KESTRUN_ERR_NO_ANSWER;
     return 0;
 }
 

@@ -15,7 +15,6 @@ constexpr int32_t kFalse = 0;
 constexpr int32_t kTrue = 1;
 constexpr uint32_t kLastParity = 4;  // no, odd, even, mark, space
 
-
 // Nonzero when the phone answers on the link.
 int32_t ping(CallSite& site, int32_t handle) {
     const Link* link = model().links.find(handle);

@@ -61,6 +61,16 @@ TEST_F(PhoneModes, EverySwitchOnBootsAndRepeatedSwitchesChangeNothing) {
     EXPECT_FALSE(answers());
 }
 
+TEST_F(PhoneModes, ControlSwitchOnAnswersAtOnceEvenWhileBooting) {
+    ASSERT_NE(WMobileOff(handle), 0);
+    ASSERT_NE(WMobileOn(handle), 0);
+    KestrunSim_SetPhoneOn(1);
+    EXPECT_TRUE(answers());
+    EXPECT_EQ(testedMode(), 0);
+    KestrunSim_SetPhoneOn(0);
+    EXPECT_FALSE(answers());
+}
+
 TEST_F(PhoneModes, ServiceModeStartsFromOffAndAnswersAtOnce) {
     ASSERT_NE(WMobileOff(handle), 0);
     ASSERT_NE(WInitServiceMode(handle, 1, 0), 0);  // DoNotBootDSP

@@ -4,6 +4,7 @@
 
 #include "core/call_site.hpp"
 #include "core/model.hpp"
+#include "modes/power.hpp"
 #include "profile/profile_reader.hpp"
 
 #include <string>
@@ -57,5 +58,9 @@ extern "C" int32_t KestrunSim_SetLibraryText(int32_t which, const char* text) {
 }
 
 extern "C" void KestrunSim_SetPhoneOn(int32_t on) {
-    model().mode.mode = on != 0 ? Mode::Service : Mode::Off;
+    if (on != 0) {
+        enterServiceMode(model(), false);
+    } else {
+        switchOff(model());
+    }
 }

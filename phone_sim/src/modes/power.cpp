@@ -42,7 +42,7 @@ void switchOff(Phone& phone) {
 }
 
 void enterServiceMode(Phone& phone, bool bootDsp) {
-    if (!phone.mode.isOn()) phone.mode.readyAt = Timer();
+    phone.mode.readyAt = Timer();  // answers at once, also when it was still booting
     phone.mode.mode = Mode::Service;
     phone.mode.dspBooted = bootDsp;
     phone.mode.manufactureMode = 0;

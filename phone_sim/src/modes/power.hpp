@@ -24,7 +24,7 @@ void switchOn(Phone& phone);
 // Switches the phone off; it forgets its serial speed and its modes.
 void switchOff(Phone& phone);
 
-// Starts the service mode of a phone that is off (or restarts it in the service family).
+// Puts the phone into service mode, answering at once: a start from off, or a restart.
 void enterServiceMode(Phone& phone, bool bootDsp);
 
 }  // namespace kestrun
