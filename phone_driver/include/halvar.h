@@ -10,6 +10,7 @@
 #include "halvar_link_setup.h"
 #include "halvar_modes.h"
 #include "halvar_identity.h"
+#include "halvar_mobile_type.h"
 #include "mob_enum.h"
 
 #endif

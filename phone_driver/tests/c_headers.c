@@ -7,6 +7,7 @@
 #include "halvar_link_setup.h"
 #include "halvar_modes.h"
 #include "halvar_identity.h"
+#include "halvar_mobile_type.h"
 #include "mob_enum.h"
 
 int halvar_c_headers_compile(void) {
