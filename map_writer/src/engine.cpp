@@ -210,39 +210,32 @@ private:
         }
     }
 
+    // The whole-block operations of one area; an all-0xFF ZAMBER block is deleted before it
+    // is created empty (whether it was there does not matter).
+    struct WholeBlockOps {
+        decltype(&_Mob_WWriteZinletBlock) write;
+        decltype(&_Mob_WGenerateEmptyZinletBlock) createEmpty;
+        decltype(&_Mob_WDeleteZinletDataBlock) deleteBeforeEmpty;
+        const char* writeLabel;
+        const char* emptyLabel;
+    };
+
     bool writeStep(const MapBlock& r) {
         const uint16_t id = low16(r.iBlockNr);
         const uint16_t size = low16(r.uiBytesNr);
         const uint16_t offset = low16(r.iOffset);
-        const bool kept = spec_.skipServiceAction32 && r.ucServiceAktion == kServiceActionKept;
-        const bool empty = spec_.allFFRule && allErased(r);
+        const Labels& labels = spec_.labels;
         switch (r.ucMemory) {
             case kMemNone: message_.say(common_, "block %d nothing to do!", r.iBlockNr); return true;
             case kMemZinletBlock:
-                if (kept) return true;
-                if (empty) {
-                    if (failed(_Mob_WGenerateEmptyZinletBlock(session_, id, size, r.ucVersion, module_, __LINE__), __LINE__))
-                        return emptyFailed(spec_.labels.emptyZinlet, r);
-                } else if (failed(_Mob_WWriteZinletBlock(session_, id, size, r.ucVersion, r.pucData, module_, __LINE__),
-                                  __LINE__)) {
-                    return writeFailed(spec_.labels.writeZinlet, r);
-                }
-                return true;
+                return writeWholeBlock(r, {_Mob_WWriteZinletBlock, _Mob_WGenerateEmptyZinletBlock, nullptr,
+                                           labels.writeZinlet, labels.emptyZinlet});
+            case kMemZamberBlock:
+                return writeWholeBlock(r, {_Mob_WWriteZamberBlock, _Mob_WGenerateEmptyZamberBlock,
+                                           _Mob_WDeleteZamberDataBlock, labels.writeZamber, labels.emptyZamber});
             case kMemZinletBytes:
                 if (failed(_Mob_WWriteZinlet(session_, id, offset, size, r.pucData, module_, __LINE__), __LINE__))
                     return bytesFailed(r);
-                return true;
-            case kMemZamberBlock:
-                if (kept) return true;
-                if (empty) {
-                    // Whether the block was there before does not matter.
-                    _Mob_WDeleteZamberDataBlock(session_, id, module_, __LINE__);
-                    if (failed(_Mob_WGenerateEmptyZamberBlock(session_, id, size, r.ucVersion, module_, __LINE__), __LINE__))
-                        return emptyFailed(spec_.labels.emptyZamber, r);
-                } else if (failed(_Mob_WWriteZamberBlock(session_, id, size, r.ucVersion, r.pucData, module_, __LINE__),
-                                  __LINE__)) {
-                    return writeFailed(spec_.labels.writeZamber, r);
-                }
                 return true;
             case kMemZamberBytes:
                 if (failed(_Mob_WWriteZamber(session_, id, offset, size, r.pucData, module_, __LINE__), __LINE__))
@@ -250,6 +243,21 @@ private:
                 return true;
             default: message_.say(common_, "Block %d ucMemory not defined!", r.iBlockNr); return false;
         }
+    }
+
+    bool writeWholeBlock(const MapBlock& r, const WholeBlockOps& ops) {
+        if (spec_.skipServiceAction32 && r.ucServiceAktion == kServiceActionKept) return true;
+        const uint16_t id = low16(r.iBlockNr);
+        const uint16_t size = low16(r.uiBytesNr);
+        if (spec_.allFFRule && allErased(r)) {
+            if (ops.deleteBeforeEmpty != nullptr) ops.deleteBeforeEmpty(session_, id, module_, __LINE__);
+            if (failed(ops.createEmpty(session_, id, size, r.ucVersion, module_, __LINE__), __LINE__))
+                return emptyFailed(ops.emptyLabel, r);
+            return true;
+        }
+        if (failed(ops.write(session_, id, size, r.ucVersion, r.pucData, module_, __LINE__), __LINE__))
+            return writeFailed(ops.writeLabel, r);
+        return true;
     }
 
     bool emptyFailed(const char* label, const MapBlock& r) {

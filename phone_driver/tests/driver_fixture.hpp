@@ -22,7 +22,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -81,17 +80,24 @@ protected:
         return session;
     }
 
+    // A trace line without its leading "[ssss.mmm]  ".
+    static std::string withoutTimeStamp(const std::string& line) {
+        if (line.empty() || line[0] != '[') return line;
+        const size_t close = line.find("]  ");
+        if (close == std::string::npos) return line;
+        for (size_t i = 1; i < close; ++i)
+            if ((line[i] < '0' || line[i] > '9') && line[i] != '.') return line;
+        return line.substr(close + 3);
+    }
+
     // The trace lines that action writes, without their time stamps.
     static Lines captureLines(const std::function<void()>& action) {
         ::testing::internal::CaptureStdout();
         action();
         std::fflush(stdout);
         std::istringstream text(::testing::internal::GetCapturedStdout());
-        static const std::regex stamp(R"(^\[[0-9.]+\]  )");
         Lines lines;
-        for (std::string line; std::getline(text, line);) {
-            lines.push_back(std::regex_replace(line, stamp, ""));
-        }
+        for (std::string line; std::getline(text, line);) lines.push_back(withoutTimeStamp(line));
         return lines;
     }
 

@@ -358,7 +358,7 @@ TEST_F(Storage, LevelFourFailureAddsTheStorageErrorText) {
     EXPECT_EQ(run([&] { return _Mob_WDeleteZamberDataBlock(s, 4711, kFile, kLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WDeleteZamberDataBlock( Handle=1(COM1), unBlockId=4711 ) Sess=1"),
                             errorLine("Mob_WDeleteZamberDataBlock() = 0xbffc19f7"),
-                            "(3A)E   VUD-Error: EE: block id not used (265)"}));
+                            "(3A)E   VUD-Error: EE: block id not used (267)"}));
 }
 
 TEST_F(Storage, EesSessionlessOperationsTraceAtTheLevelInForce) {

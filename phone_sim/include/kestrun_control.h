@@ -20,6 +20,7 @@ STATION_EXTERN_C_BEGIN
 #define KESTRUN_ERR_CRC             0x108u
 #define KESTRUN_ERR_WRONG_MODE      0x109u
 #define KESTRUN_ERR_FILE            0x10Au
+#define KESTRUN_ERR_STORAGE         0x10Bu
 #define KESTRUN_ERR_INJECTED        0x1FFu
 
 /* Texts the library functions give. */

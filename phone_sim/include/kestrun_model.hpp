@@ -24,8 +24,8 @@ struct Phone {
     LinkState links;
     LibraryState library;
     ErrorState error;
-    StorageState storage;
     DevicesState devices;
+    StorageState storage;
 };
 
 // The simulated phone of this process.

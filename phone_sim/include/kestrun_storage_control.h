@@ -6,15 +6,14 @@
    KestrunSim_FailCall (kestrun_control.h). */
 
 #include <stdint.h>
+#include "kestrun_control.h"
 #include "station_export.h"
 
 STATION_EXTERN_C_BEGIN
 
-/* Error code of a failed storage call, as WComGetLastError reports it; its text is the
-   text of the storage error number. */
-#define KESTRUN_ERR_STORAGE 0x109u
-/* A backup file that cannot be opened, read or written, or that is not in the format. */
-#define KESTRUN_ERR_FILE 0x10Au
+/* The error code of a failed storage call is KESTRUN_ERR_STORAGE (kestrun_control.h); its
+   text is the text of the storage error number. A backup file that cannot be opened, read or
+   written, or that is not in the format, gives KESTRUN_ERR_FILE. */
 
 #define KESTRUN_AREA_ZINLET 0
 #define KESTRUN_AREA_ZAMBER 1

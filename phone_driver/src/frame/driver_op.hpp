@@ -208,3 +208,16 @@ void writeOpInfoLine(const char* fmt, ...) HALVAR_PRINTF(1, 2);
     do {                                                              \
         if ((op).traces(level)) ::halvar::writeOpInfoLine(__VA_ARGS__); \
     } while (0)
+
+// Call and answer lines at a level of the operation's own, such as TRACE_LEVEL_DISPATCH for
+// operations that read the current mobile type and pass the work on.
+#define OP_CALL_LINE_AT(op, level, ...)                                                  \
+    do {                                                                                 \
+        if ((op).traces(level))                                                          \
+            ::halvar::writeOpCallLine((op).callerFile(), (op).callerLine(), __VA_ARGS__); \
+    } while (0)
+
+#define OP_ANSWER_LINE_AT(op, level, ...)                                                 \
+    do {                                                                                  \
+        if ((op).traces(level)) ::halvar::writeOpAnswerLine((op).status(), __VA_ARGS__); \
+    } while (0)

@@ -4,7 +4,6 @@
 #include "frame/driver_op.hpp"
 #include "halvar_mobile_type.h"
 #include "mob_enum.h"
-#include "ops/dispatch_lines.hpp"
 
 using namespace halvar;
 
@@ -38,29 +37,31 @@ extern "C" int32_t _Mob_ZavSetMobileType(int32_t eMobileType, const char* pszCal
 extern "C" int32_t _Mob_ZavGetMobileType(int32_t* eMobileType, const char* pszCallerFile,
                                          int32_t iCallerLine) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine);
-    OP_DISPATCH_CALL_LINE(op, "Mob_ZavGetMobileType( &eMobileType )");
+    OP_CALL_LINE_AT(op, TRACE_LEVEL_DISPATCH, "Mob_ZavGetMobileType( &eMobileType )");
     const int32_t type = checkTypeIsSet(op);
     if (eMobileType != nullptr) {
         *eMobileType = type;
     } else {
         op.setStatus(MOB_ERR_LIBRARY);
     }
-    OP_DISPATCH_ANSWER_LINE(op, "Mob_ZavGetMobileType( *eMobileType=%d(%s) ) = %#0x", type,
-                            Get_cEZavMobileType(type), op.status());
+    OP_ANSWER_LINE_AT(op, TRACE_LEVEL_DISPATCH,
+                      "Mob_ZavGetMobileType( *eMobileType=%d(%s) ) = %#0x", type,
+                      Get_cEZavMobileType(type), op.status());
     return op.status();
 }
 
 extern "C" int32_t _Mob_ZavGetMobileTypeString(char* cMobileTypeString, const char* pszCallerFile,
                                                int32_t iCallerLine) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine);
-    OP_DISPATCH_CALL_LINE(op, "Mob_ZavGetMobileTypeString( &cMobileTypeString )");
+    OP_CALL_LINE_AT(op, TRACE_LEVEL_DISPATCH, "Mob_ZavGetMobileTypeString( &cMobileTypeString )");
     const char* name = Get_cEZavMobileType(checkTypeIsSet(op));
     if (cMobileTypeString != nullptr) {
         copyText(cMobileTypeString, MOB_ENUM_TEXT_SIZE, name);
     } else {
         op.setStatus(MOB_ERR_LIBRARY);
     }
-    OP_DISPATCH_ANSWER_LINE(op, "Mob_ZavGetMobileTypeString( *cMobileTypeString=(%s) ) = %#0x",
-                            name, op.status());
+    OP_ANSWER_LINE_AT(op, TRACE_LEVEL_DISPATCH,
+                      "Mob_ZavGetMobileTypeString( *cMobileTypeString=(%s) ) = %#0x", name,
+                      op.status());
     return op.status();
 }

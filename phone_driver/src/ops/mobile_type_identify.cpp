@@ -199,7 +199,7 @@ int32_t identificationFrame(const char* name, int32_t instrSession, int32_t* peH
     } else {
         op.setStatus(_Mob_WGetHardwareIdentification(instrSession, peHwProject,
                                                      kIdentificationModule, __LINE__));
-        if (op.ok() && op.status() == 0) op.setStatus(decide(op, *peHwProject));
+        if (op.status() == 0) op.setStatus(decide(op, *peHwProject));
     }
     OP_ANSWER_LINE(op, "%s( *peHwProject=%d(%s), *peZavMobileType=%d(%s) ) = %#0x", name,
                    valueAt(peHwProject), Get_cEHwProject(valueAt(peHwProject)),

@@ -95,7 +95,8 @@ extern "C" int32_t _Mob_ZavReadAndSetMobileTypeFromIniAndConfLib(const char* cIn
     op.setStatus(peZavMobileType == nullptr
                      ? MOB_ERR_LIBRARY
                      : readAndSetType(cIniFileName, cSammelkarte, peZavMobileType));
-    OP_ANSWER_LINE(op, "Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( *peZavMobileType=%d(%s) ) = %#0x",
+    OP_ANSWER_LINE(op,
+                   "Mob_ZavReadAndSetMobileTypeFromIniAndConfLib( *peZavMobileType=%d(%s) ) = %#0x",
                    valueAt(peZavMobileType), Get_cEZavMobileType(valueAt(peZavMobileType)),
                    op.status());
     return op.status();

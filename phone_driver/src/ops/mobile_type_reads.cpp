@@ -4,7 +4,6 @@
 #include "halvar_identity.h"
 #include "halvar_mobile_type.h"
 #include "mob_enum.h"
-#include "ops/dispatch_lines.hpp"
 #include "ops/mobile_type_common.hpp"
 
 using namespace halvar;
@@ -28,11 +27,11 @@ template <class Read>
 int32_t readByType(const char* callText, const char* answerText, const char* pszCallerFile,
                    int32_t iCallerLine, Read read) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine);
-    OP_DISPATCH_CALL_LINE(op, "%s", callText);
+    OP_CALL_LINE_AT(op, TRACE_LEVEL_DISPATCH, "%s", callText);
     int32_t type = MOBILE_TYPE_NOT_SET;
     op.setStatus(_Mob_ZavGetMobileType(&type, kMobileTypeModule, __LINE__));
     if (op.status() == 0) op.setStatus(read(type));
-    OP_DISPATCH_ANSWER_LINE(op, "%s = %#0x", answerText, op.status());
+    OP_ANSWER_LINE_AT(op, TRACE_LEVEL_DISPATCH, "%s = %#0x", answerText, op.status());
     return op.status();
 }
 
