@@ -91,6 +91,9 @@ std::array<char, kTextLen> controlText(int control) {
     return text;
 }
 
+bool runInProgress = false;
+bool warningAnswered = false;  // the warning panel's loop was ended by one of its commands
+
 // One run of the initialisation. Each step returns false when the run fails, with its
 // reason in the message buffer or in cErrMsg.
 class InitRun {
@@ -260,15 +263,18 @@ private:
     }
 
     // The warning panel: the write goes on only when the operator chose to continue; a loop
-    // that ends any other way cancels it.
+    // that ends any other way cancels it. When another handler ended the loop (the main window
+    // was closed), the program's own loop ends as well once this run has closed everything.
     static bool operatorConfirms() {
         const int panel = LoadPanel(0, kWarningPanelFile, kWarningPanel);
         if (panel < 0) return failWith("Can't find panel warning.uir !!");
         iWarning = kWarningCancel;
+        warningAnswered = false;
         DisplayPanel(panel);
         RunUserInterface();
         DiscardPanel(panel);
-        return iWarning == kWarningContinue;
+        if (!warningAnswered) QuitUserInterface(0);
+        return warningAnswered && iWarning == kWarningContinue;
     }
 
     bool close() {
@@ -320,8 +326,6 @@ private:
     int swVersion_ = -1;
 };
 
-bool runInProgress = false;
-
 }  // namespace
 
 int Ini_Mobile(char* message, const char* stdPath, const char* deltaPath) {
@@ -349,6 +353,7 @@ int IniMobile(int, int, int event, void*, intptr_t, intptr_t) {
 int continue_yes(int, int, int event, void*, intptr_t, intptr_t) {
     if (event != EVENT_COMMIT) return 0;
     iWarning = kWarningContinue;
+    warningAnswered = true;
     QuitUserInterface(0);
     return 0;
 }
@@ -356,6 +361,7 @@ int continue_yes(int, int, int event, void*, intptr_t, intptr_t) {
 int continue_no(int, int, int event, void*, intptr_t, intptr_t) {
     if (event != EVENT_COMMIT) return 0;
     iWarning = kWarningCancel;
+    warningAnswered = true;
     QuitUserInterface(0);
     return 0;
 }

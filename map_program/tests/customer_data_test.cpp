@@ -7,11 +7,6 @@ using station::ui::ShownPopup;
 
 namespace {
 
-std::string readText(const fs::path& path) {
-    return "Tool_MapFile: CloseMapFile close FileHandle ok! (" + path.string() + ")";
-}
-
-const ShownPopup kOk{"Message", kOkText};
 const ShownPopup kDeletionFailed{"Error", "Deleting CustomerData failed!!"};
 
 void failStorage(const char* function, uint32_t nth, int32_t eeError) {
@@ -27,12 +22,7 @@ protected:
         settings(kService, 1);
     }
 
-    void fresh(int edition = kService) {
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(edition, 1);
-    }
+    void fresh(int edition = kService) { startOver(edition, 1); }
 
     // Virtual seconds the run took.
     RunResult timedInitialise(Maps maps, double& seconds) {

@@ -56,12 +56,7 @@ std::string editionName(int edition) {
 
 class FaultSweep : public InitTest, public ::testing::WithParamInterface<int> {
 protected:
-    void prepare() {
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(GetParam(), 1, 2);  // with the customer-data deletion, at 406000 baud
-    }
+    void prepare() { startOver(GetParam(), 1, 2); }  // with the customer-data deletion, at 406000 baud
 };
 
 TEST_P(FaultSweep, EveryFailedCallEndsTheRunCleanly) {

@@ -35,6 +35,12 @@ enum Edition { kAll = 0, kNew = 1, kService = 2, kVh = 3 };
 enum class Maps { Std, Delta, Both, None };
 
 inline const char* kOkText = "Mobile init OK !!";
+inline const station::ui::ShownPopup kOk{"Message", kOkText};
+
+// The map file reader's last text after a file was read.
+inline std::string readText(const fs::path& path) {
+    return "Tool_MapFile: CloseMapFile close FileHandle ok! (" + path.string() + ")";
+}
 
 // The window and the boxes after a run.
 struct RunResult {
@@ -70,6 +76,15 @@ protected:
         KestrunSim_Reset();
         Util_SetVirtualClock(0);
         KelvaneTest::TearDown();
+    }
+
+    // A fresh program and phone for the next run of a table of cases, with its settings.
+    void startOver(int edition, int deleteCustomerData = 0, int baudrate = 1) {
+        reset();
+        KestrunSim_Reset();
+        clearOutsideCalls();
+        customStdMap_.clear();
+        settings(edition, deleteCustomerData, baudrate);
     }
 
     // The settings file of an edition; the customer data is kept unless asked.

@@ -5,12 +5,6 @@ using station::ui::ShownPopup;
 
 namespace {
 
-// The map file reader's last text after a file was read.
-std::string readText(const fs::path& path) {
-    return "Tool_MapFile: CloseMapFile close FileHandle ok! (" + path.string() + ")";
-}
-
-const ShownPopup kOk{"Message", kOkText};
 
 // Map sign bytes 14 to 17: the standard map's MobSWVer and Ver, the delta map's Provider and
 // Ver (0xFF where the block of the default phone was not written).
@@ -44,10 +38,7 @@ TEST_F(InitSequence, EachEditionWritesTheChosenMapsWithItsWriteModes) {
     };
     for (const Case& c : cases) {
         const std::string context = "edition " + std::to_string(c.edition) + " maps " + std::to_string(int(c.maps));
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(c.edition);
+        startOver(c.edition);
         const RunResult r = initialise(c.maps);
         EXPECT_TRUE(r.green()) << context << " " << r.status;
         EXPECT_EQ(r.popups, std::vector<ShownPopup>{kOk}) << context;
@@ -80,10 +71,7 @@ TEST_F(InitSequence, RefusalsBeforeAnySessionIsOpened) {
         {kService, Maps::Delta, "Error: no StdMap is selected !!"},
     };
     for (const Case& c : cases) {
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(c.edition);
+        startOver(c.edition);
         press(c.maps, 0);
         const RunResult r = runProgram();
         EXPECT_TRUE(r.red()) << c.message;
@@ -151,10 +139,7 @@ TEST_F(InitSequence, ChecksOfThePhoneAgainstTheStandardMap) {
         {"delta alone", 69, 0x12, 37, Maps::Delta, true, ""},
     };
     for (const Case& c : cases) {
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(kVh);
+        startOver(kVh);
         useStdMap(66, c.mapSw);
         phone().identity.hwProject = c.hwProject;
         phone().identity.mobileSWVersion = c.swByte;
@@ -188,10 +173,7 @@ TEST_F(InitSequence, HardwareProjectsByTheSupportedTable) {
         {80, false, {{"Error", "Error: Mobile Type Switch not defined !!"}, {"Error", delta}}},
     };
     for (const Case& c : cases) {
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(kVh);
+        startOver(kVh);
         phone().identity.hwProject = c.project;
         const RunResult r = initialise(Maps::Delta);
         EXPECT_EQ(r.green(), c.succeeds) << c.project;
@@ -258,10 +240,7 @@ TEST_F(InitSequence, TheLinkRunsAtTheWriteSpeedForTheWrite) {
     };
     for (const Case& c : cases) {
         const std::string context = std::to_string(c.baudrate) + "/" + std::to_string(c.project);
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(kService, 0, c.baudrate);
+        startOver(kService, 0, c.baudrate);
         useStdMap(c.project, 37);
         phone().identity.hwProject = c.project;
         const RunResult r = initialise(Maps::Std);
@@ -301,8 +280,7 @@ TEST_F(InitSequence, AFailedIdentificationFallsBackToTheDirectRead) {
     _Mob_ZavGetMobileType(&type, "test", __LINE__);
     EXPECT_EQ(type, 4);
 
-    reset();
-    KestrunSim_Reset();
+    startOver(kService);
     KestrunSim_FailCall("WGetHardwareIdentification", 0, KESTRUN_ERR_INJECTED, nullptr, "no answer", -1);
     const RunResult failed = initialise(Maps::Std);
     EXPECT_TRUE(failed.red());
@@ -327,14 +305,16 @@ TEST_F(InitSequence, TheWarningPanelWritesOnlyWhenTheOperatorContinues) {
         {"window closed", kNew, 0, true, false},
     };
     for (const Case& c : cases) {
-        reset();
-        KestrunSim_Reset();
-        clearOutsideCalls();
-        settings(c.edition);
+        startOver(c.edition);
         iWarning = 0;  // as at start: a loop that ends without an answer must not count as continue
         press(Maps::Std, c.answer);
-        if (c.closeWindow) ui_.close(kPanelFile, kMainPanel);
+        bool ranOn = false;
+        if (c.closeWindow) {
+            ui_.close(kPanelFile, kMainPanel);
+            ui_.call([&] { ranOn = true; });  // closing the window ends the program after the run
+        }
         const RunResult r = runProgram();
+        EXPECT_FALSE(ranOn) << c.what;
         EXPECT_EQ(r.green(), c.writes) << c.what;
         EXPECT_EQ(outsideCalls().writes.size(), c.writes ? 1u : 0u) << c.what;
         if (!c.writes) {

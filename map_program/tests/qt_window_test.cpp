@@ -29,7 +29,9 @@ protected:
     }
     static QWidget* mainWindow() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == "panel_1" && w->isVisible()) return w;
+            // Panel 1 of the main window's file: the warning panel is a panel 1 too.
+            if (w->objectName() == "panel_1" && w->isVisible() && w->findChild<QWidget*>("control_6") != nullptr)
+                return w;
         }
         return nullptr;
     }
@@ -116,7 +118,19 @@ TEST_F(QtWindow, TheInitialiseButtonWritesTheExampleMapsAndTheWindowTurnsGreen) 
         }
     });
     operatorTimer.start();
+    // Should the program wait for something the operator never does, the test ends it.
+    bool gaveUp = false;
+    QTimer::singleShot(20000, [&] {
+        gaveUp = true;
+        operatorTimer.stop();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top)) box->accept();
+        }
+        QuitUserInterface(0);
+        QTimer::singleShot(0, [] { QuitUserInterface(0); });
+    });
     EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(gaveUp);
     Util_SetVirtualClock(0);
 
     EXPECT_TRUE(confirmed);
