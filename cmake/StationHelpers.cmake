@@ -46,16 +46,19 @@ endfunction()
 
 # A GoogleTest binary registered with CTest.
 #   station_add_gtest(NAME SOURCES ... LINKS ...)
+# With the tests switched off the target still exists, so that its folder can set it up, but
+# it is not built and not registered.
 function(station_add_gtest name)
-  if(NOT STATION_BUILD_TESTS)
-    return()
-  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE station_warnings GTest::gtest GTest::gmock GTest::gtest_main
                                         ${ARG_LINKS})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-                       DISCOVERY_TIMEOUT 60)
+  if(STATION_BUILD_TESTS)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                         DISCOVERY_TIMEOUT 60)
+  else()
+    set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+  endif()
 endfunction()
 
 # Compiles a C file that includes public headers, so the headers stay usable from C.

@@ -3,7 +3,10 @@ option(STATION_WERROR "Treat compiler warnings as errors" ON)
 add_library(station_warnings INTERFACE)
 target_compile_options(station_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wformat=2 -Wundef -Wimplicit-fallthrough
-  $<$<BOOL:${STATION_WERROR}>:-Werror>)
+  $<$<BOOL:${STATION_WERROR}>:-Werror>
+  # g++ 12 reports std::string copies inlined at -O3 as overlapping memcpy calls (a false
+  # positive inside the standard library).
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(STATION_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

@@ -64,6 +64,7 @@ int32_t openPhone() {
     fs::current_path(dir);
     KestrunSim_Reset();
     KestrunSim_SetAreaCapacity(KESTRUN_AREA_ZINLET, 1u << 30);
+    KestrunSim_SetAreaCapacity(KESTRUN_AREA_ZAMBER, 1u << 30);  // room for every map sign's patch
     int32_t tracerSession = 0;
     tracer_init("TERMINAL:0:FILE:0:MAXFILES:010:FILENAME:tracefile", &tracerSession);
     char resource[] = "ASRL1::INSTR::LIB:kestrun:TRACELEVEL:0";
@@ -83,6 +84,7 @@ void writeRepeatedly(benchmark::State& state, Write write) {
     for (auto _ : state) {
         state.PauseTiming();
         KestrunSim_SetAreaGarbage(KESTRUN_AREA_ZINLET, 0);  // no garbage collection in the run
+        KestrunSim_SetAreaGarbage(KESTRUN_AREA_ZAMBER, 0);
         state.ResumeTiming();
         if (write(message, session) != 0) {
             state.SkipWithError(message);
