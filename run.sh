@@ -2,16 +2,16 @@
 # Builds the station and starts the map program Kelvane on the simulated phone.
 #   ./run.sh [--headless]
 # Installs what is missing (scripts/install-deps.sh), builds Kelvane and the libraries it
-# loads in build-run/ (the tests are not built), prepares the working directory run/ with the settings file and the example maps
-# and starts Kelvane there: with its windows when a display is there (or with --headless
-# without them). Choose the maps with the "Standard file..." and "Delta file..." buttons (their
+# loads in build-run/ (without the tests), prepares the working directory run/ with the
+# settings file and the example maps and starts Kelvane there: with its windows when a
+# display is there, else (or with --headless) without them. Choose the maps with the "Standard file..." and "Delta file..." buttons (their
 # dialogs open in run/maps/std and run/maps/delta) and press "Initialise".
 set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/install-deps.sh
-# The configuration that the tests use; a compiler warning does not stop the run.
-cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATION_WERROR=OFF
+# A compiler warning does not stop the run.
+cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTATION_BUILD_TESTS=OFF -DSTATION_WERROR=OFF
 cmake --build build-run --target Kelvane
 
 # The working directory: the example maps of the edition All (the program's edition in the
