@@ -304,9 +304,10 @@ TEST_F(DeviceOps, WithTheLinkClosedEachOperationFailsWithoutCallingKestrun) {
 TEST_F(DeviceOps, RefusedSessionsReturnTheLookupStatusUntraced) {
     openLinkedSession(9);
     for (const OpCase& op : allOperations()) {
-        for (const auto& [session, expected] :
+        for (const auto& [refused, expected] :
              {std::pair{0, MOB_ERR_SESSION_INVALID}, std::pair{-3, MOB_ERR_SESSION_INVALID},
               std::pair{51, MOB_ERR_SESSION_INVALID}, std::pair{7, MOB_ERR_SESSION_UNKNOWN}}) {
+            const int32_t session = refused;
             int32_t status = 0;
             const Lines lines = captureLines([&] { status = op.call(session); });
             EXPECT_EQ(status, expected) << op.function << " session " << session;

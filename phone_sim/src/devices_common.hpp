@@ -25,7 +25,7 @@ uint32_t linkError(int32_t handle);
 template <class... Pointers>
 uint32_t checkCall(int32_t handle, const Pointers*... pointers) {
     if (const uint32_t error = linkError(handle)) return error;
-    if (((pointers == nullptr) || ...)) return KESTRUN_ERR_NULL_POINTER;
+    if ((... || !pointers)) return KESTRUN_ERR_NULL_POINTER;
     return 0;
 }
 

@@ -29,6 +29,7 @@ inline void copyText(char* dst, size_t size, const char* src) {
 }
 
 // Formats at the end of the text in dst; returns the new length (at most size - 1).
+HALVAR_PRINTF(4, 0)
 inline size_t vappendFormat(char* dst, size_t size, size_t used, const char* fmt, va_list args) {
     if (used >= size) return used;
     const int n = std::vsnprintf(dst + used, size - used, fmt, args);

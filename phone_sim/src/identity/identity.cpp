@@ -24,7 +24,7 @@ constexpr uint8_t kLastCustomerImeiMode = 6;
 template <class... Out>
 const IdentityState* identityFor(CallSite& site, int32_t handle, const Out*... outputs) {
     if (answeringLink(site, handle) == nullptr) return nullptr;
-    if (((outputs == nullptr) || ...)) {
+    if ((... || !outputs)) {
         site.fail(KESTRUN_ERR_NULL_POINTER, 0);
         return nullptr;
     }
