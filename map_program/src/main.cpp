@@ -6,6 +6,7 @@
 
 #include "kelvane.hpp"
 
+#include <cstdio>
 #include <cstring>
 
 #ifdef KELVANE_WITH_QT
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
         const int result = Kelvane_Main();
         UiQt_Stop();
         return result;
+    }
+    if (!headless) {
+        std::fputs("Kelvane: no display found, running without windows (nothing to answer them)\n", stderr);
     }
 #else
     (void)argc;  // without Qt the program always runs headless
