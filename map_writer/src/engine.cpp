@@ -48,25 +48,25 @@ const char* orCommon(const char* label, const char* common) { return label != nu
 // One call of a write mode.
 class ModeRun {
 public:
-    ModeRun(const ModeSpec& spec, char* buffer, int32_t session)
-        : spec_(spec),
-          module_(spec.module),
-          common_(spec.labels.common),
-          message_(buffer, spec.module),
-          reader_(message_, spec.labels.common),
+    ModeRun(const ModeSpec& mode, char* buffer, int32_t session)
+        : mode_(mode),
+          module_(mode.module),
+          common_(mode.labels.common),
+          message_(buffer, mode.module),
+          reader_(message_, mode.labels.common),
           session_(session),
-          writePicks_(spec.writePass.picks) {
-        if (spec.deletePass) deletePicks_ = spec.deletePass->picks;
+          writePicks_(mode.writePass.picks) {
+        if (mode.deletePass) deletePicks_ = mode.deletePass->picks;
     }
 
     int32_t run(int32_t stage, char mapType) {
-        if (spec_.stageArgument && !takeStage(stage)) return kFailed;
-        const bool standard = spec_.full || mapType == 1;
+        if (mode_.stageArgument && !takeStage(stage)) return kFailed;
+        const bool standard = mode_.full || mapType == 1;
         const Table table = standard ? Table::Std : Table::Delta;
-        const SignKind sign = spec_.full ? SignKind::Full : standard ? SignKind::Standard : SignKind::Delta;
-        if (spec_.full && !mergeDeltaIntoStd(reader_, message_)) return kFailed;
+        const SignKind sign = mode_.full ? SignKind::Full : standard ? SignKind::Standard : SignKind::Delta;
+        if (mode_.full && !mergeDeltaIntoStd(reader_, message_)) return kFailed;
         if (!deletePass(table) || !spaceCheck() || !writePass(table) || !writeSign(sign)) return kFailed;
-        message_.say(orCommon(spec_.labels.ok, common_), "ok!");
+        message_.say(orCommon(mode_.labels.ok, common_), "ok!");
         return 0;
     }
 
@@ -107,8 +107,8 @@ private:
     }
 
     bool deletePass(Table table) {
-        if (!spec_.deletePass) return true;
-        const Field field = spec_.deletePass->field;
+        if (!mode_.deletePass) return true;
+        const Field field = mode_.deletePass->field;
         return reader_.walk(table, [&](MapBlock& r) {
             switch (pick(field, deletePicks_, r)) {
                 case Pick::Handle: return deleteStep(r);
@@ -135,7 +135,7 @@ private:
             case kMemNone:
             case kMemZamberBytes: message_.say(common_, "delete Block %d nothing to do!", r.iBlockNr); return true;
             default:
-                message_.say(orCommon(spec_.labels.memoryInDelete, common_), "Block %d ucMemory not defined!",
+                message_.say(orCommon(mode_.labels.memoryInDelete, common_), "Block %d ucMemory not defined!",
                              r.iBlockNr);
                 return false;
         }
@@ -161,10 +161,10 @@ private:
     bool writePass(Table table) {
         return reader_.walk(table, [&](MapBlock& r) {
             switch (pick(Field::TestStage, writePicks_, r)) {
-                case Pick::Handle: return spec_.writeAction == WriteAction::ByServiceAction ? serviceWrite(r) : writeStep(r);
+                case Pick::Handle: return mode_.writeAction == WriteAction::ByServiceAction ? serviceWrite(r) : writeStep(r);
                 case Pick::Skip: return true;
                 case Pick::Nothing:
-                    if (spec_.writeAction == WriteAction::ByServiceAction)
+                    if (mode_.writeAction == WriteAction::ByServiceAction)
                         message_.say(common_, "Block %d nothing to do!", r.iBlockNr);
                     else
                         message_.say(common_, "block %d nothing to do!", r.iBlockNr);
@@ -224,7 +224,7 @@ private:
         const uint16_t id = low16(r.iBlockNr);
         const uint16_t size = low16(r.uiBytesNr);
         const uint16_t offset = low16(r.iOffset);
-        const Labels& labels = spec_.labels;
+        const Labels& labels = mode_.labels;
         switch (r.ucMemory) {
             case kMemNone: message_.say(common_, "block %d nothing to do!", r.iBlockNr); return true;
             case kMemZinletBlock:
@@ -246,10 +246,10 @@ private:
     }
 
     bool writeWholeBlock(const MapBlock& r, const WholeBlockOps& ops) {
-        if (spec_.skipServiceAction32 && r.ucServiceAktion == kServiceActionKept) return true;
+        if (mode_.skipServiceAction32 && r.ucServiceAktion == kServiceActionKept) return true;
         const uint16_t id = low16(r.iBlockNr);
         const uint16_t size = low16(r.uiBytesNr);
-        if (spec_.allFFRule && allErased(r)) {
+        if (mode_.allFFRule && allErased(r)) {
             if (ops.deleteBeforeEmpty != nullptr) ops.deleteBeforeEmpty(session_, id, module_, __LINE__);
             if (failed(ops.createEmpty(session_, id, size, r.ucVersion, module_, __LINE__), __LINE__))
                 return emptyFailed(ops.emptyLabel, r);
@@ -298,7 +298,7 @@ private:
                 sign[1] = low8(AllGet_StdMapVer());
                 sign[2] = low8(AllGet_DeltaMapProvider());
                 sign[3] = low8(AllGet_DeltaMapVer());
-                name = spec_.fullSignName;
+                name = mode_.fullSignName;
                 break;
         }
         if (failed(_Mob_WWriteZamber(session_, kSignBlock, offset, count, sign.data(), module_, __LINE__), __LINE__)) {
@@ -308,7 +308,7 @@ private:
         return true;
     }
 
-    const ModeSpec& spec_;
+    const ModeSpec& mode_;
     const char* module_;
     const char* common_;
     Message message_;
@@ -322,9 +322,9 @@ private:
 
 }  // namespace
 
-int32_t writeMap(const ModeSpec& spec, char* message, int32_t session, int32_t stage, char mapType) {
+int32_t writeMap(const ModeSpec& mode, char* message, int32_t session, int32_t stage, char mapType) {
     if (message == nullptr) return kFailed;
-    return ModeRun(spec, message, session).run(stage, mapType);
+    return ModeRun(mode, message, session).run(stage, mapType);
 }
 
 }  // namespace quillet

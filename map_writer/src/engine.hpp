@@ -67,9 +67,9 @@ constexpr Picks picks(Pick s0, Pick s2, Pick s4, Pick s8, Pick s16, Pick s32, Pi
     return {s0, s2, s4, s8, s16, s32, s64};
 }
 
-// Runs a write mode. stage is the stage argument (used when spec.stageArgument), mapType the
+// Runs a write mode. stage is the stage argument (used when mode.stageArgument), mapType the
 // map selector (ignored by the full modes).
-int32_t writeMap(const ModeSpec& spec, char* message, int32_t session, int32_t stage, char mapType);
+int32_t writeMap(const ModeSpec& mode, char* message, int32_t session, int32_t stage, char mapType);
 
 }  // namespace quillet
 
