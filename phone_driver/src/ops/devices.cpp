@@ -3,6 +3,7 @@
 
 #include "enums/enum_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_devices.h"
 #include "kestrun.h"
 #include "kestrun_devices.h"
@@ -219,25 +220,13 @@ extern "C" int32_t _Mob_WCallToTester(int32_t sess, uint16_t Timeout, const char
 
 // ---- PCI SAPI and SUC requests ----
 
-extern "C" int32_t _Mob_WMobileEnablePciSapi(int32_t sess, const char* pszCallerFile,
-                                             int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WMobileEnablePciSapi( Handle=%d(COM%d) ) Sess=%d", op.handle(),
-                 op.com(), sess);
-    op.run([](int32_t handle) { return WMobileEnablePciSapi(handle); });
-    OP_ANSWER_LINE(op, "Mob_WMobileEnablePciSapi( ) = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WMobileEnablePciSapi, WMobileEnablePciSapi,
+                    "Mob_WMobileEnablePciSapi( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WMobileEnablePciSapi( ) = %#0x")
 
-extern "C" int32_t _Mob_WMobileDisablePciSapi(int32_t sess, const char* pszCallerFile,
-                                              int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WMobileDisablePciSapi( Handle=%d(COM%d) ) Sess=%d", op.handle(),
-                 op.com(), sess);
-    op.run([](int32_t handle) { return WMobileDisablePciSapi(handle); });
-    OP_ANSWER_LINE(op, "Mob_WMobileDisablePciSapi( ) = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WMobileDisablePciSapi, WMobileDisablePciSapi,
+                    "Mob_WMobileDisablePciSapi( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WMobileDisablePciSapi( ) = %#0x")
 
 extern "C" int32_t _Mob_WSUCSetReq(int32_t sess, void* psMobileInfo, const char* pszCallerFile,
                                    int32_t iCallerLine) {
@@ -353,25 +342,13 @@ extern "C" int32_t _Mob_WDeleteExitCode(int32_t sess, const char* pszCallerFile,
     return op.status();
 }
 
-extern "C" int32_t _Mob_WDeleteExitCode_B96ff(int32_t sess, const char* pszCallerFile,
-                                              int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WDeleteExitCode_B96ff( Handle=%d(COM%d) ) Sess=%d", op.handle(),
-                 op.com(), sess);
-    op.run([](int32_t handle) { return WDeleteExitCode_B96ff(handle); });
-    OP_ANSWER_LINE(op, "Mob_WDeleteExitCode_B96ff() = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WDeleteExitCode_B96ff, WDeleteExitCode_B96ff,
+                    "Mob_WDeleteExitCode_B96ff( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WDeleteExitCode_B96ff() = %#0x")
 
-extern "C" int32_t _Mob_WDeleteExitList_B96ff(int32_t sess, const char* pszCallerFile,
-                                              int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WDeleteExitList_B96ff( Handle=%d(COM%d) ) Sess=%d", op.handle(),
-                 op.com(), sess);
-    op.run([](int32_t handle) { return WDeleteExitList_B96ff(handle); });
-    OP_ANSWER_LINE(op, "Mob_WDeleteExitList_B96ff() = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WDeleteExitList_B96ff, WDeleteExitList_B96ff,
+                    "Mob_WDeleteExitList_B96ff( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WDeleteExitList_B96ff() = %#0x")
 
 // ---- Boot-core status ----
 

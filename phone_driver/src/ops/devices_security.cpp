@@ -4,6 +4,7 @@
 
 #include "enums/enum_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_devices.h"
 #include "kestrun.h"
 #include "kestrun_devices.h"
@@ -56,15 +57,9 @@ extern "C" int32_t _Mob_WSendCloseSecurityString(int32_t sess, const uint8_t* bS
     return op.status();
 }
 
-extern "C" int32_t _Mob_WSendTriggerAndWaitForAck(int32_t sess, const char* pszCallerFile,
-                                                  int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WSendTriggerAndWaitForAck( Handle=%d(COM%d) ) Sess=%d", op.handle(),
-                 op.com(), sess);
-    op.run([](int32_t handle) { return WSendTriggerAndWaitForAck(handle); });
-    OP_ANSWER_LINE(op, "Mob_WSendTriggerAndWaitForAck() = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WSendTriggerAndWaitForAck, WSendTriggerAndWaitForAck,
+                    "Mob_WSendTriggerAndWaitForAck( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WSendTriggerAndWaitForAck() = %#0x")
 
 extern "C" int32_t _Mob_WRequestBootPINSetting(int32_t sess, int32_t* pResult,
                                                uint8_t* pbBootEnablePIN,

@@ -2,6 +2,7 @@
 
 #include "enums/enum_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_link.h"
 #include "kestrun.h"
 
@@ -86,13 +87,9 @@ extern "C" int32_t _Mob_WComParity(int32_t sess, uint8_t bParity, const char* ps
     return op.status();
 }
 
-extern "C" int32_t _Mob_WPingMobile(int32_t sess, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WPingMobile( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), sess);
-    op.run([](int32_t handle) { return WPingMobile(handle); });
-    OP_ANSWER_LINE(op, "Mob_WPingMobile() = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WPingMobile, WPingMobile,
+                    "Mob_WPingMobile( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WPingMobile() = %#0x")
 
 extern "C" int32_t _Mob_WPingMobileFast(int32_t sess, const char* pszCallerFile,
                                         int32_t iCallerLine) {
