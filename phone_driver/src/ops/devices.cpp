@@ -252,15 +252,9 @@ extern "C" int32_t _Mob_WSUCCheckAbort(int32_t sess, void* psMobileInfo,
 
 // ---- SIM card ----
 
-extern "C" int32_t _Mob_WSimulateChipCard(int32_t sess, const char* pszCallerFile,
-                                          int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WSimulateChipCard( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(),
-                 sess);
-    op.run([](int32_t handle) { return WSimulateChipCard(handle); });
-    OP_ANSWER_LINE(op, "Mob_WSimulateChipCard() = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WSimulateChipCard, WSimulateChipCard,
+                    "Mob_WSimulateChipCard( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WSimulateChipCard() = %#0x")
 
 extern "C" int32_t _Mob_WCheckChipCardSwitch(int32_t sess, int32_t* piChipCardSwitchState,
                                              const char* pszCallerFile, int32_t iCallerLine) {
@@ -332,15 +326,9 @@ extern "C" int32_t _Mob_WGetExitList_B96ff(int32_t sess, void* pExitListInfo, ui
     return op.status();
 }
 
-extern "C" int32_t _Mob_WDeleteExitCode(int32_t sess, const char* pszCallerFile,
-                                        int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WDeleteExitCode( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(),
-                 sess);
-    op.run([](int32_t handle) { return WDeleteExitCode(handle); });
-    OP_ANSWER_LINE(op, "Mob_WDeleteExitCode() = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WDeleteExitCode, WDeleteExitCode,
+                    "Mob_WDeleteExitCode( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WDeleteExitCode() = %#0x")
 
 HALVAR_LINK_ONLY_OP(_Mob_WDeleteExitCode_B96ff, WDeleteExitCode_B96ff,
                     "Mob_WDeleteExitCode_B96ff( Handle=%d(COM%d) ) Sess=%d",

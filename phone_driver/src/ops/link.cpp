@@ -91,15 +91,9 @@ HALVAR_LINK_ONLY_OP(_Mob_WPingMobile, WPingMobile,
                     "Mob_WPingMobile( Handle=%d(COM%d) ) Sess=%d",
                     "Mob_WPingMobile() = %#0x")
 
-extern "C" int32_t _Mob_WPingMobileFast(int32_t sess, const char* pszCallerFile,
-                                        int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WPingMobileFast( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(),
-                 sess);
-    op.run([](int32_t handle) { return WPingMobileFast(handle); });
-    OP_ANSWER_LINE(op, "Mob_WPingMobileFast() = %#0x", op.status());
-    return op.status();
-}
+HALVAR_LINK_ONLY_OP(_Mob_WPingMobileFast, WPingMobileFast,
+                    "Mob_WPingMobileFast( Handle=%d(COM%d) ) Sess=%d",
+                    "Mob_WPingMobileFast() = %#0x")
 
 extern "C" int32_t _Mob_WMobileComConfigure(int32_t sess, uint32_t dwCurrentBaudrate,
                                             uint32_t dwNewBaudrate, const char* pszCallerFile,
