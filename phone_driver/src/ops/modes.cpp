@@ -12,11 +12,11 @@ namespace {
 
 // A service-mode start: the outside function takes the boot flag and the delay.
 template <class Outside>
-int32_t startServiceMode(const char* name, Outside outside, int32_t sess, int32_t eBootflag,
+int32_t startServiceMode(const char* name, Outside outside, int32_t instrSession, int32_t eBootflag,
                          uint16_t wDelayTime, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "%s( Handle=%d(COM%d), eBootflag=%d(%s), wDelayTime=%d ) Sess=%d", name,
-                 op.handle(), op.com(), eBootflag, Get_cEBootDSP_m(eBootflag), wDelayTime, sess);
+                 op.handle(), op.com(), eBootflag, Get_cEBootDSP_m(eBootflag), wDelayTime, instrSession);
     op.run([&](int32_t handle) { return outside(handle, eBootflag, uint32_t{wDelayTime}); });
     OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
     return op.status();
@@ -24,88 +24,129 @@ int32_t startServiceMode(const char* name, Outside outside, int32_t sess, int32_
 
 }  // namespace
 
-extern "C" int32_t _Mob_WInitServiceMode(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WInitServiceMode(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                          const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WInitServiceMode", WInitServiceMode, sess, eBootflag, wDelayTime,
+    return startServiceMode("Mob_WInitServiceMode", WInitServiceMode, instrSession, eBootflag, wDelayTime,
                             pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WRestartSMI(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WRestartSMI(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                     const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WRestartSMI", WRestartSMI, sess, eBootflag, wDelayTime,
+    return startServiceMode("Mob_WRestartSMI", WRestartSMI, instrSession, eBootflag, wDelayTime,
                             pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WInitTdmaServiceMode(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WInitTdmaServiceMode(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                              const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WInitTdmaServiceMode", WInitTdmaServiceMode, sess, eBootflag,
+    return startServiceMode("Mob_WInitTdmaServiceMode", WInitTdmaServiceMode, instrSession, eBootflag,
                             wDelayTime, pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WInitServiceModeFast(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WInitServiceModeFast(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                              const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WInitServiceModeFast", WInitServiceModeFast, sess, eBootflag,
+    return startServiceMode("Mob_WInitServiceModeFast", WInitServiceModeFast, instrSession, eBootflag,
                             wDelayTime, pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WTestServiceMode(int32_t sess, int32_t* peMode, const char* pszCallerFile,
+extern "C" int32_t _Mob_WTestServiceMode(int32_t instrSession, int32_t* peMode, const char* pszCallerFile,
                                          int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(peMode != nullptr);
     OP_CALL_LINE(op, "Mob_WTestServiceMode( Handle=%d(COM%d), &peMode, ) Sess=%d", op.handle(),
-                 op.com(), sess);
+                 op.com(), instrSession);
     op.run([&](int32_t handle) { return WTestServiceMode(handle, peMode); });
     OP_ANSWER_LINE(op, "Mob_WTestServiceMode( *peMode=%d(%s) ) = %#0x", valueAt(peMode),
                    Get_cEServiceMode_m(valueAt(peMode)), op.status());
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WMobileOn, WMobileOn,
-                    "Mob_WMobileOn( Handle=%d(COM%d)) Sess=%d", "Mob_WMobileOn() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WMobileOnTDMA, WMobileOnTDMA,
-                    "Mob_WMobileOnTDMA( Handle=%d(COM%d)) Sess=%d", "Mob_WMobileOnTDMA() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WMobOn, WMobOn,
-                    "Mob_WMobOn( Handle=%d(COM%d)) Sess=%d", "Mob_WMobOn() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WMobileOff, WMobileOff,
-                    "Mob_WMobileOff( Handle=%d(COM%d) ) Sess=%d", "Mob_WMobileOff() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WKillMobile, WKillMobile,
-                    "Mob_WKillMobile( Handle=%d(COM%d) ) Sess=%d", "Mob_WKillMobile() = %#0x")
+extern "C" int32_t _Mob_WMobileOn(int32_t instrSession, const char* pszCallerFile,
+                                  int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileOn", WMobileOn, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::TightCall);
+}
 
-extern "C" int32_t _Mob_WControlIgnition(int32_t sess, int32_t eIgnition, const char* pszCallerFile,
+extern "C" int32_t _Mob_WMobileOnTDMA(int32_t instrSession, const char* pszCallerFile,
+                                      int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileOnTDMA", WMobileOnTDMA, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::TightCall);
+}
+
+extern "C" int32_t _Mob_WMobOn(int32_t instrSession, const char* pszCallerFile,
+                               int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobOn", WMobOn, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::TightCall);
+}
+
+extern "C" int32_t _Mob_WMobileOff(int32_t instrSession, const char* pszCallerFile,
+                                   int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileOff", WMobileOff, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WKillMobile(int32_t instrSession, const char* pszCallerFile,
+                                    int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WKillMobile", WKillMobile, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WControlIgnition(int32_t instrSession, int32_t eIgnition, const char* pszCallerFile,
                                          int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WControlIgnition( Handle=%d(COM%d), eIgnition=%d (%s), ) Sess=%d",
-                 op.handle(), op.com(), eIgnition, Get_cEIgnition(eIgnition), sess);
+                 op.handle(), op.com(), eIgnition, Get_cEIgnition(eIgnition), instrSession);
     op.run([&](int32_t handle) { return WControlIgnition(handle, eIgnition); });
     OP_ANSWER_LINE(op, "Mob_WControlIgnition(  ) = %#0x", op.status());
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchSMI, WSwitchSMI,
-                    "Mob_WSwitchSMI( Handle=%d(COM%d) ) Sess=%d", "Mob_WSwitchSMI() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchFromSMIToNormalMode, WSwitchFromSMIToNormalMode,
-                    "Mob_WSwitchFromSMIToNormalMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSwitchFromSMIToNormalMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchFromSMIToGsmMode, WSwitchFromSMIToGsmMode,
-                    "Mob_WSwitchFromSMIToGsmMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSwitchFromSMIToGsmMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchFromSMIToTdmaMode, WSwitchFromSMIToTdmaMode,
-                    "Mob_WSwitchFromSMIToTdmaMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSwitchFromSMIToTdmaMode() = %#0x")
+extern "C" int32_t _Mob_WSwitchSMI(int32_t instrSession, const char* pszCallerFile,
+                                   int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchSMI", WSwitchSMI, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
-HALVAR_LINK_ONLY_OP(_Mob_WTestRCCPMode, WTestRCCPMode,
-                    "Mob_WTestRCCPMode( Handle=%d(COM%d) ) Sess=%d", "Mob_WTestRCCPMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSetRCCPMode, WSetRccpMode,
-                    "Mob_WSetRCCPMode( Handle=%d(COM%d) ) Sess=%d", "Mob_WSetRCCPMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WEnableTestMode, WEnableTestMode,
-                    "Mob_WEnableTestMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WEnableTestMode() = %#0x")
+extern "C" int32_t _Mob_WSwitchFromSMIToNormalMode(int32_t instrSession, const char* pszCallerFile,
+                                                   int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchFromSMIToNormalMode", WSwitchFromSMIToNormalMode,
+                             instrSession, pszCallerFile, iCallerLine);
+}
 
-extern "C" int32_t _Mob_WSetManufactureMode(int32_t sess, int32_t bMode, const char* pszCallerFile,
+extern "C" int32_t _Mob_WSwitchFromSMIToGsmMode(int32_t instrSession, const char* pszCallerFile,
+                                                int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchFromSMIToGsmMode", WSwitchFromSMIToGsmMode, instrSession,
+                             pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WSwitchFromSMIToTdmaMode(int32_t instrSession, const char* pszCallerFile,
+                                                 int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchFromSMIToTdmaMode", WSwitchFromSMIToTdmaMode, instrSession,
+                             pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WTestRCCPMode(int32_t instrSession, const char* pszCallerFile,
+                                      int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WTestRCCPMode", WTestRCCPMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WSetRCCPMode(int32_t instrSession, const char* pszCallerFile,
+                                     int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSetRCCPMode", WSetRccpMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WEnableTestMode(int32_t instrSession, const char* pszCallerFile,
+                                        int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WEnableTestMode", WEnableTestMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WSetManufactureMode(int32_t instrSession, int32_t bMode, const char* pszCallerFile,
                                             int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WSetManufactureMode( Handle=%d(COM%d), bMode=%d ) Sess=%d", op.handle(),
-                 op.com(), bMode, sess);
+                 op.com(), bMode, instrSession);
     op.run([&](int32_t handle) { return WSetManufactureMode(handle, bMode); });
     OP_ANSWER_LINE(op, "Mob_WSetManufactureMode() = %#0x", op.status());
     return op.status();
