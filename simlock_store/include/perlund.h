@@ -139,7 +139,7 @@ STATION_EXPORT void SimGet_Flags(int32_t* swFeatureFlag, int32_t* nssIndex,
 /* Overwrites the first size bytes of the block with data, keeps the rest and marks the block
    as put (a size of 0 too). A size above SIM_MAX_BLOCK_DATA, a negative size or a null data
    with a size above 0 is refused.
- *   data: in, room size bytes, may be null; only with a size of 0
+ *   data: in, room size bytes, may be null; refused unless size is 0
  *   size: in, count of data
  */
 STATION_EXPORT int32_t SimPut_ImeiEncBlock1(const uint8_t* data, int32_t size);
@@ -153,7 +153,7 @@ STATION_EXPORT int32_t SimPut_AccessBlock3(const uint8_t* data, int32_t size);
 
 /* Copies the first size bytes of the block into buffer. A size above SIM_MAX_BLOCK_DATA, a
    negative size or a null buffer with a size above 0 is refused.
- *   buffer: out, room size bytes, may be null; only with a size of 0
+ *   buffer: out, room size bytes, may be null; refused unless size is 0
  *   size: in, count of buffer
  */
 STATION_EXPORT int32_t SimGet_ImeiEncBlock1(uint8_t* buffer, int32_t size);
