@@ -78,6 +78,9 @@ std::set<std::string>& registeredNames();
 // Records the rows' names and gives the rows back.
 std::vector<OpRow> registered(std::vector<OpRow> rows);
 
+// The rows of operations that look a session up.
+std::vector<OpRow> sessionBound(std::vector<OpRow> rows);
+
 // The test name of a row: its exported name.
 std::string rowName(const ::testing::TestParamInfo<OpRow>& info);
 
@@ -89,11 +92,17 @@ protected:
     int32_t freshSession(int32_t level, bool linked);
 };
 
+// The checks of the session lookup and the link, over the session-bound rows.
+class SessionContract : public OperationContract {};
+
 }  // namespace halvar::test::contract
 
 // Runs the operation contract over an area's rows; Area names the instantiation
 // (e.g. Storage), rows is a std::vector<OpRow>.
-#define HALVAR_CONTRACT_ROWS(Area, rows)                                                       \
-    INSTANTIATE_TEST_SUITE_P(Area, OperationContract,                                        \
-                             ::testing::ValuesIn(::halvar::test::contract::registered(rows)), \
+#define HALVAR_CONTRACT_ROWS(Area, rows)                                                         \
+    INSTANTIATE_TEST_SUITE_P(Area, OperationContract,                                          \
+                             ::testing::ValuesIn(::halvar::test::contract::registered(rows)),   \
+                             ::halvar::test::contract::rowName);                                \
+    INSTANTIATE_TEST_SUITE_P(Area, SessionContract,                                            \
+                             ::testing::ValuesIn(::halvar::test::contract::sessionBound(rows)), \
                              ::halvar::test::contract::rowName)

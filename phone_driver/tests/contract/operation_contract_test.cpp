@@ -22,6 +22,11 @@ std::vector<OpRow> registered(std::vector<OpRow> rows) {
     return rows;
 }
 
+std::vector<OpRow> sessionBound(std::vector<OpRow> rows) {
+    std::erase_if(rows, [](const OpRow& row) { return row.frame != Frame::Session; });
+    return rows;
+}
+
 std::string rowName(const ::testing::TestParamInfo<OpRow>& info) { return info.param.name; }
 
 int32_t OperationContract::freshSession(int32_t level, bool linked) {
@@ -94,9 +99,8 @@ TEST_P(OperationContract, WritesNothingAtLevel0AndStillWorks) {
     EXPECT_EQ(callsOf(row), before + 1);
 }
 
-TEST_P(OperationContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) {
+TEST_P(SessionContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) {
     const OpRow& row = GetParam();
-    if (row.frame != Frame::Session) GTEST_SKIP() << "no link of its own";
     if (row.opensTheLink) GTEST_SKIP() << "a closed link is where it starts";
     for (const int32_t level : {1, 4}) {
         SCOPED_TRACE("level " + std::to_string(level));
@@ -111,9 +115,8 @@ TEST_P(OperationContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) 
     }
 }
 
-TEST_P(OperationContract, RefusedSessionsReturnTheLookupStatusUntracedWithoutOutsideCall) {
+TEST_P(SessionContract, RefusedSessionsReturnTheLookupStatusUntracedWithoutOutsideCall) {
     const OpRow& row = GetParam();
-    if (row.frame != Frame::Session) GTEST_SKIP() << "takes no session";
     freshSession(9, true);  // session 1, level 9 in force: any line would show
     const uint32_t before = callsOf(row);
     struct Refused {
