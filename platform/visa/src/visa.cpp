@@ -127,6 +127,16 @@ SessionPtr portSession(ViObject vi, ViStatus& status) {
     return status == VI_SUCCESS ? session : nullptr;
 }
 
+// The port session of a read or write of count bytes at buf, or nullptr with the status.
+SessionPtr transferSession(ViSession vi, const void* buf, ViUInt32 count, ViStatus& status) {
+    SessionPtr session = portSession(vi, status);
+    if (session != nullptr && buf == nullptr && count > 0) {
+        status = VI_ERROR_USER_BUF;
+        return nullptr;
+    }
+    return session;
+}
+
 ViStatus statusOfEnd(PortEnd end, ViStatus complete) {
     switch (end) {
     case PortEnd::Complete: return complete;
@@ -261,9 +271,8 @@ extern "C" ViStatus viFlush(ViSession vi, ViUInt16 mask) {
 
 extern "C" ViStatus viRead(ViSession vi, ViPBuf buf, ViUInt32 count, ViPUInt32 retCount) {
     ViStatus status = VI_SUCCESS;
-    const SessionPtr session = portSession(vi, status);
+    const SessionPtr session = transferSession(vi, buf, count, status);
     if (session == nullptr) return status;
-    if (buf == nullptr && count > 0) return VI_ERROR_USER_BUF;
     const std::lock_guard lock(session->io);
     const auto& values = session->values;
     const bool endOnTermChar = values.at(VI_ATTR_ASRL_END_IN) == VI_ASRL_END_TERMCHAR;
@@ -279,9 +288,8 @@ extern "C" ViStatus viRead(ViSession vi, ViPBuf buf, ViUInt32 count, ViPUInt32 r
 
 extern "C" ViStatus viWrite(ViSession vi, ViConstBuf buf, ViUInt32 count, ViPUInt32 retCount) {
     ViStatus status = VI_SUCCESS;
-    const SessionPtr session = portSession(vi, status);
+    const SessionPtr session = transferSession(vi, buf, count, status);
     if (session == nullptr) return status;
-    if (buf == nullptr && count > 0) return VI_ERROR_USER_BUF;
     const std::lock_guard lock(session->io);
     ViUInt32 put = 0;
     const PortEnd end =
