@@ -15,6 +15,9 @@ namespace {
 constexpr uint32_t kDallasCodeSize = 8;
 constexpr uint32_t kFirmwareDataSize = 12;
 constexpr uint32_t kExitCodeTraceSize = 4;
+static_assert(MOB_EXIT_CODE_SIZE == KESTRUN_EXIT_CODE_SIZE && MOB_EXIT_TEXT_SIZE == KESTRUN_EXIT_TEXT_SIZE,
+              "the exit-code rooms in halvar_devices.h are what Kestrun writes");
+static_assert(kExitCodeTraceSize <= MOB_EXIT_CODE_SIZE && kExitCodeTraceSize <= MOB_EXIT_TEXT_SIZE);
 
 // Longest part of a caller's text that a line shows; the text is read no further.
 constexpr int kShownText = MOB_MESSAGE_SIZE - 1;

@@ -43,8 +43,8 @@ extern "C" int32_t _Mob_WExecATCommand(int32_t instrSession, const char* atComma
     DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(atCommand != nullptr);
     OP_CALL_LINE(op, "Mob_WExecATCommand( Handle=%d(COM%d), atCommand=%.*s, size=%d, echo=%d ) Sess=%d",
-                 op.handle(), op.com(), callerTextLength(atCommand), textOf(atCommand), size, echo,
-                 instrSession);
+                 op.handle(), op.com(), boundedTextLength(atCommand, size), textOf(atCommand), size,
+                 echo, instrSession);
     op.run([&](int32_t handle) { return WExecATCommand(handle, atCommand, size, echo); });
     OP_ANSWER_LINE(op, "Mob_WExecATCommand() = %#0x", op.status());
     return op.status();

@@ -27,6 +27,13 @@ inline int outsideTextLength(const char* text) { return shownLength(text, kOutsi
 // Length to print of a caller's own text: no more than a trace line holds.
 inline int callerTextLength(const char* text) { return shownLength(text, kTraceBufferSize - 1); }
 
+// Length to print of a caller's text that a size bounds when it is above 0 (the text need not
+// end within it), or its terminator when not.
+inline int boundedTextLength(const char* text, int32_t size) {
+    const size_t max = kTraceBufferSize - 1;
+    return shownLength(text, size > 0 && static_cast<size_t>(size) < max ? static_cast<size_t>(size) : max);
+}
+
 // How an operation that passes only the link handle spaces its two lines: "<name>( Handle=
 // %d(COM%d) ) Sess=%d" and "<name>() = %#0x" as a rule; a few leave out the blank before the
 // call line's closing bracket or put one between the answer's brackets.
