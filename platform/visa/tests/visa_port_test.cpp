@@ -14,6 +14,7 @@
 #include <string>
 #include <sys/file.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using station::visa::testing::PtyPair;
@@ -471,6 +472,58 @@ TEST_F(VisaPort, APortWhoseFarEndIsGoneFailsInsteadOfWaiting) {
     EXPECT_EQ(readInto(vi, got, 1), VI_ERROR_IO);
     EXPECT_LT(msSince(start), 1000);
     EXPECT_EQ(viClose(vi), VI_SUCCESS);
+}
+
+// The serial test driver's whole use of a session: its settings, one framed exchange whose
+// bytes include the termination and flow-control characters, and its close.
+TEST_F(VisaPort, TheSerialTestDriversSessionFromSettingsToClose) {
+    const ViSession vi = openPort();
+    for (const auto& [id, value] :
+         {std::pair<ViAttr, ViAttrState>{VI_ATTR_ASRL_DATA_BITS, 8}, {VI_ATTR_ASRL_STOP_BITS, VI_ASRL_STOP_ONE}}) {
+        EXPECT_EQ(viSetAttribute(vi, id, value), VI_SUCCESS);
+    }
+    EXPECT_EQ(viSetBuf(vi, VI_IO_IN_BUF | VI_IO_OUT_BUF, 512), VI_SUCCESS);
+    EXPECT_EQ(viSetBuf(vi, VI_READ_BUF | VI_WRITE_BUF, 4000), VI_SUCCESS);
+    for (const auto& [id, value] : {std::pair<ViAttr, ViAttrState>{VI_ATTR_WR_BUF_OPER_MODE, VI_FLUSH_ON_ACCESS},
+                                    {VI_ATTR_RD_BUF_OPER_MODE, VI_FLUSH_ON_ACCESS},
+                                    {VI_ATTR_TERMCHAR, 0x0A},
+                                    {VI_ATTR_ASRL_END_IN, VI_ASRL_END_NONE},
+                                    {VI_ATTR_ASRL_END_OUT, VI_ASRL_END_NONE},
+                                    {VI_ATTR_ASRL_BAUD, 256000},
+                                    {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_NONE},
+                                    {VI_ATTR_TMO_VALUE, 1000}}) {
+        EXPECT_EQ(viSetAttribute(vi, id, value), VI_SUCCESS) << std::hex << id;
+    }
+    void* data = &pty_;
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_USER_DATA, &data), VI_SUCCESS);
+    EXPECT_EQ(data, nullptr);
+    int instrumentRecord = 0;
+    ASSERT_EQ(viSetAttribute(vi, VI_ATTR_USER_DATA, reinterpret_cast<ViAttrState>(&instrumentRecord)), VI_SUCCESS);
+
+    const Bytes frame{0x01, 0x0A, 0x11, 0x13, 0x0D, 0x03, 0x00, 0x0A, 0x31};
+    const Bytes reply{0x0A, 0x0A, 0x11, 0x13, 0x0D, 0x0A, 0x00, 0xFF, 0xE2};
+    EXPECT_EQ(viFlush(vi, VI_IO_OUT_BUF), VI_SUCCESS);
+    EXPECT_EQ(viFlush(vi, VI_IO_IN_BUF), VI_SUCCESS);
+    ViUInt32 written = 0;
+    ASSERT_EQ(viWrite(vi, frame.data(), 9, &written), VI_SUCCESS);
+    EXPECT_EQ(written, 9u);
+    EXPECT_EQ(pty_.receive(9), frame);
+    pty_.send({0x06});
+    pty_.send(reply);
+    Bytes got;
+    EXPECT_EQ(readInto(vi, got, 1), VI_SUCCESS_MAX_CNT);
+    EXPECT_EQ(got, Bytes{0x06});
+    EXPECT_EQ(readInto(vi, got, 9), VI_SUCCESS_MAX_CNT);
+    EXPECT_EQ(got, reply);
+
+    ViSession manager = VI_NULL;
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_RM_SESSION, &manager), VI_SUCCESS);
+    ASSERT_EQ(viGetAttribute(vi, VI_ATTR_USER_DATA, &data), VI_SUCCESS);
+    EXPECT_EQ(data, &instrumentRecord);
+    EXPECT_EQ(viClose(vi), VI_SUCCESS);
+    EXPECT_EQ(viClose(manager), VI_SUCCESS);
+    EXPECT_EQ(viClose(manager), VI_ERROR_INV_OBJECT);
+    rm_ = VI_NULL;
 }
 
 TEST(VisaStatusDesc, TextsOfKnownAndUnknownCodes) {
