@@ -44,6 +44,7 @@ TEST_F(LinkOps, SessionOperationsTraceTheirArgumentsAndForwardThem) {
         {"WPingMobileFast", [](int32_t s) { return _Mob_WPingMobileFast(s, "main", 20); },
          "Mob_WPingMobileFast( Handle=1(COM3) ) Sess=1", "Mob_WPingMobileFast() = 0"},
     };
+    ASSERT_EQ(KestrunSim_SetPhonePort(3), 0);
     const int32_t s = openLinkedSession(1, 3);
     kestrun::phone().links.phoneBaudrate = 115200;  // the phone follows the PC's new speed
     for (const Case& c : cases) {
@@ -75,6 +76,7 @@ TEST_F(LinkOps, ClosedLinkGivesLibraryErrorWithBothLinesAndNoCall) {
 }
 
 TEST_F(LinkOps, OpenWritesTheHandleAndSecondOpenIsRefusedWithoutAnswerLine) {
+    ASSERT_EQ(KestrunSim_SetPhonePort(3), 0);
     const int32_t s = openSession(1, 3);
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WComOpen(s, 57600, "main", 20), 0); });
     EXPECT_EQ(lines, (Lines{callLine("Mob_WComOpen( ComPort=2(COM3), dwBaudrate=57600 ) Sess=1"),

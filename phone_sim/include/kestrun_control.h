@@ -53,6 +53,11 @@ STATION_EXPORT uint32_t KestrunSim_CallCount(const char* function);
 /* Links opened and not closed. */
 STATION_EXPORT uint32_t KestrunSim_OpenLinkCount(void);
 
+/* Connects the simulated phone to COM port comNumber (counted from 1, as the profile's
+   [Link] ComPort). WComOpen on any other port fails with KESTRUN_ERR_NO_ANSWER. Returns 0,
+   or -1 for a port that does not exist (the phone stays where it was). */
+STATION_EXPORT int32_t KestrunSim_SetPhonePort(int32_t comNumber);
+
 /* The handle that the next successful WComOpen returns; later ones count up from it. */
 STATION_EXPORT void KestrunSim_SetNextHandle(int32_t handle);
 

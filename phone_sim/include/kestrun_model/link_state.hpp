@@ -26,6 +26,7 @@ struct Link {
 
 struct LinkState {
     int32_t portCount = 16;            // COM ports 0 .. portCount-1 exist
+    int32_t phonePort = 0;             // the port the phone is connected to
     int32_t nextHandle = 1;            // handle of the next opened link
     uint32_t phoneBaudrate = 57600;    // the phone's side of the serial line
     std::vector<Link> open;

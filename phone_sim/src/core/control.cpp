@@ -49,6 +49,13 @@ extern "C" uint32_t KestrunSim_OpenLinkCount(void) {
     return static_cast<uint32_t>(model().links.open.size());
 }
 
+extern "C" int32_t KestrunSim_SetPhonePort(int32_t comNumber) {
+    LinkState& links = model().links;
+    if (comNumber < 1 || comNumber > links.portCount) return -1;
+    links.phonePort = comNumber - 1;
+    return 0;
+}
+
 extern "C" void KestrunSim_SetNextHandle(int32_t handle) { model().links.nextHandle = handle; }
 
 extern "C" int32_t KestrunSim_SetLibraryText(int32_t which, const char* text) {
