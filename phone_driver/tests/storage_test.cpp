@@ -1,5 +1,6 @@
-// Storage operations: trace lines and dumps of the storage form, results against the
-// simulated phone's block areas, partial access, space figures and storage errors.
+// Storage operations: dumps of the storage form, results against the simulated phone's block
+// areas, partial access, space figures and storage errors (what every operation shares is in
+// contract/rows_storage.cpp).
 
 #include "driver_fixture.hpp"
 #include "halvar_storage.h"
@@ -45,98 +46,28 @@ protected:
     }
 };
 
-// Operations whose lines differ only in their data: each on a phone prepared to answer
-// it, at trace level 1.
-TEST_F(Storage, EachOperationTracesItsCallAndAnswerAndSucceeds) {
+// What is written reads back: EEPROM bytes, a word and its upper byte by address, and the
+// highest block id.
+TEST_F(Storage, WrittenValuesReadBack) {
     const int32_t s = openLinkedSession(1);
-    putZinlet(17, {9, 8, 7}, 4);
-    ASSERT_EQ(_Mob_WEesInit(s, kFile, kLine), 0);
     const std::array<uint8_t, 3> bytes{0xAA, 0xBB, 0xCC};
-    uint16_t size = 3, maxId = 0, word = 0;
-    uint8_t version = 0, readBytes[3] = {}, byte = 0;
-    uint32_t now = 0, afterGc = 0, instance = 0;
-    int32_t ffsResult = -1;
-    KestrunFfsIdentBlockInfo blockInfo{};
-    KestrunFfsIdentInfo identInfo{};
-    char otp[16] = "";
-    struct Case {
-        std::function<int32_t()> operation;
-        std::string call;
-        std::string answer;
-    };
-    const Case cases[] = {
-        {[&] { return _Mob_WWriteZinletBlock(s, 20, 3, 7, bytes.data(), kFile, kLine); },
-         "Mob_WWriteZinletBlock( Handle=1(COM1), unBlockId=20, unBlockSize=3, ucVersion=7, &pucWas ) Sess=1",
-         "Mob_WWriteZinletBlock() = 0"},
-        {[&] { return _Mob_WWriteZamberBlock(s, 65535, 3, 'A', bytes.data(), kFile, kLine); },
-         "Mob_WWriteZamberBlock( Handle=1(COM1), unBlockId=65535, unBlockSize=3, ucVersion=A, &pucWas ) Sess=1",
-         "Mob_WWriteZamberBlock() = 0"},
-        {[&] { return _Mob_WReadZinletBlock(s, 17, &size, &version, readBytes, kFile, kLine); },
-         "Mob_WReadZinletBlock( Handle=1(COM1), unBlockId=17, &punBlockSize, &pucVersion, &pucWas ) Sess=1",
-         "Mob_WReadZinletBlock( unBlockId=17, *punBlockSize=3, *pucVersion=4, *pucWas=9...) = 0"},
-        {[&] { return _Mob_WGiveZinletMaxBlockId(s, &maxId, kFile, kLine); },
-         "Mob_WGiveZinletMaxBlockId( Handle=1(COM1), &punMaxId ) Sess=1",
-         "Mob_WGiveZinletMaxBlockId( *punMaxId=20 ) = 0"},
-        {[&] { return _Mob_WGiveZamberBlockVersionAndSize(s, 5005, &size, &version, kFile, kLine); },
-         "Mob_WGiveZamberBlockVersionAndSize( Handle=1(COM1), unBlockId=5005, &punBlockSize, &pucVersion ) Sess=1",
-         "Mob_WGiveZamberBlockVersionAndSize( unBlockId=5005, *punBlockSize=32, *pucVersion=1 ) = 0"},
-        {[&] { return _Mob_WGenerateEmptyZinletBlock(s, 30, 16, 'B', kFile, kLine); },
-         "Mob_WGenerateEmptyZinletBlock( Handle=1(COM1), unBlockId=30, unBlockSize=16, ucVersion=B ) Sess=1",
-         "Mob_WGenerateEmptyZinletBlock() = 0"},
-        {[&] { return _Mob_WDeleteZinletDataBlock(s, 30, kFile, kLine); },
-         "Mob_WDeleteZinletDataBlock( Handle=1(COM1), unBlockId=30 ) Sess=1", "Mob_WDeleteZinletDataBlock() = 0"},
-        {[&] { return _Mob_WGiveSpaceInfo4Zinlet(s, &now, &afterGc, kFile, kLine); },
-         "Mob_WGiveSpaceInfo4Zinlet( Handle=1(COM1), &pulThis, &pulAfterGc ) Sess=1",
-         "Mob_WGiveSpaceInfo4Zinlet( *pulThis=32626, *pulAfterGc=32682 ) = 0"},
-        {[&] { return _Mob_WGiveSpaceInfoZamber(s, &now, &afterGc, &instance, kFile, kLine); },
-         "Mob_WGiveSpaceInfoZamber( Handle=1(COM1), &pulThis, &pulAfterGc, &pulInstance ) Sess=1",
-         "Mob_WGiveSpaceInfoZamber( *pulThis=65421, *pulAfterGc=65421, *pulInstance=2 ) = 0"},
-        {[&] { return _Mob_WForceGarbageCollectionZamber(s, kFile, kLine); },
-         "Mob_WForceGarbageCollectionZamber( Handle=1(COM1) ) Sess=1", "Mob_WForceGarbageCollectionZamber() = 0"},
-        {[&] { return _Mob_WEraseCompleteZamber(s, kFile, kLine); },
-         "Mob_WEraseCompleteZamber( Handle=1(COM1) ) Sess=1", "Mob_WEraseCompleteZamber() = 0"},
-        {[&] { return _Mob_WEesWriteBlock(s, 65535 & 0xFF, 3, bytes.data(), kFile, kLine); },
-         "Mob_WEesWriteBlock( Handle=1(COM1), wBlockNumber=255, wBlockSize=3, &pbData ) Sess=1",
-         "Mob_WEesWriteBlock() = 0"},
-        {[&] { return _Mob_WEesDeleteBlock(s, 255, kFile, kLine); },
-         "Mob_WEesDeleteBlock( Handle=1(COM1), wBlockNumber=255, ) Sess=1", "Mob_WEesDeleteBlock() = 0"},
-        {[&] { return _Mob_WEesGiveMaxSpaceValues(&size, &word, kFile, kLine); },
-         "Mob_WEesGiveMaxSpaceValues( &pwNumDirEntries, &pwNumDataBytes )",
-         "Mob_WEesGiveMaxSpaceValues( *pwNumDirEntries=256, *pwNumDataBytes=16384 ) = 0"},
-        {[&] { return _Mob_WPokeWord(s, 0x80000000u, 0xBEEF, kFile, kLine); },
-         "Mob_WPokeWord( Handle=1(COM1), dwAddress=0x80000000(hex), wWord=0xbeef(hex) ) Sess=1",
-         "Mob_WPokeWord() = 0"},
-        {[&] { return _Mob_WPeekWord(s, 0x80000000u, &word, kFile, kLine); },
-         "Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, &pwWord ) Sess=1",
-         "Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, *pwWord=0xbeef ) = 0"},
-        {[&] { return _Mob_WPeekByte(s, 0x80000001u, &byte, kFile, kLine); },
-         "Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, &pbByte ) Sess=1",
-         "Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, *pbByte=0xbe ) = 0"},
-        {[&] { return _Mob_WPokeByte(s, 16, 0x5A, kFile, kLine); },
-         "Mob_WPokeByte( Handle=1(COM1), dwAddress=0x10(hex), bByte=0x5a(hex) ) Sess=1", "Mob_WPokeByte() = 0"},
-        {[&] { return _Mob_WWriteEEPROM(s, 1, 2, 3, bytes.data(), kFile, kLine); },
-         "Mob_WWriteEEPROM(Handle=1(COM1), 1, 2, 3, &pbData ) Sess=1", "Mob_WWriteEEPROM() = 0"},
-        {[&] { return _Mob_WReadEEPROM(s, 1, 2, 3, readBytes, kFile, kLine); },
-         "Mob_WReadEEPROM(Handle=1(COM1), 1, 2, 3, &pbData ) Sess=1", "Mob_WReadEEPROM() = 0"},
-        {[&] { return _Mob_WGet_FFS_Info(s, &ffsResult, &blockInfo, &identInfo, kFile, kLine); },
-         "Mob_WGet_FFS_Info( Handle=1(COM1), &p_result, &pFFS_Ident_Block_Info, &pFFS_Ident_Info ) Sess=1",
-         "Mob_WGet_FFS_Info( *p_result=0, &pFFS_Ident_Block_Info, &pFFS_Ident_Info) = 0"},
-        {[&] { return _Mob_WDeleteVoiceMemoOnRestart(s, kFile, kLine); },
-         "Mob_WDeleteVoiceMemoOnRestart( Handle=1(COM1) ) Sess=1", "Mob_WDeleteVoiceMemoOnRestart() = 0"},
-        {[&] { return _Mob_WInvalidateUserDataInstance(s, enAddressbook, kFile, kLine); },
-         "Mob_WInvalidateUserDataInstance( Handle=1(COM1)) Sess=1", "Mob_WInvalidateUserDataInstance = 0"},
-        {[&] { return _Mob_WWrite_D84_Otp(s, kFile, kLine); }, "Mob_WWrite_D84_Otp( Handle=1(COM1) ) Sess=1",
-         "Mob_WWrite_D84_Otp( ) = 0"},
-        {[&] { return _Mob_WRead_D84_Otp(s, otp, kFile, kLine); }, "Mob_WRead_D84_Otp( Handle=1(COM1) ) Sess=1",
-         "Mob_WRead_D84_Otp( *pVersion=D84OTP 01.00 ) = 0"},
-        {[&] { return _Mob_WEesDeact(kFile, kLine); }, "Mob_WEesDeact()", "Mob_WEesDeact() = 0"},
-    };
-    for (const Case& c : cases) {
-        Lines lines;
-        EXPECT_EQ(run(c.operation, lines), 0) << c.call;
-        EXPECT_EQ(lines, (Lines{callLine(c.call), okLine(c.answer)}));
-    }
-    EXPECT_EQ(readBytes[0], 0xAA);  // the EEPROM read gave back what was written
+    std::array<uint8_t, 3> readBytes{};
+    uint16_t word = 0, maxId = 0;
+    uint8_t byte = 0;
+    Lines lines;
+    ASSERT_EQ(_Mob_WWriteEEPROM(s, 1, 2, 3, bytes.data(), kFile, kLine), 0);
+    ASSERT_EQ(_Mob_WReadEEPROM(s, 1, 2, 3, readBytes.data(), kFile, kLine), 0);
+    EXPECT_EQ(readBytes, bytes);
+
+    ASSERT_EQ(_Mob_WPokeWord(s, 0x80000000u, 0xBEEF, kFile, kLine), 0);
+    EXPECT_EQ(run([&] { return _Mob_WPeekWord(s, 0x80000000u, &word, kFile, kLine); }, lines), 0);
+    EXPECT_EQ(lines.at(1), okLine("Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, *pwWord=0xbeef ) = 0"));
+    EXPECT_EQ(run([&] { return _Mob_WPeekByte(s, 0x80000001u, &byte, kFile, kLine); }, lines), 0);
+    EXPECT_EQ(lines.at(1), okLine("Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, *pbByte=0xbe ) = 0"));
+
+    ASSERT_EQ(_Mob_WWriteZinletBlock(s, 20, 3, 7, bytes.data(), kFile, kLine), 0);
+    EXPECT_EQ(run([&] { return _Mob_WGiveZinletMaxBlockId(s, &maxId, kFile, kLine); }, lines), 0);
+    EXPECT_EQ(lines.at(1), okLine("Mob_WGiveZinletMaxBlockId( *punMaxId=20 ) = 0"));
 }
 
 TEST_F(Storage, ClosedLinkFailsWithoutOutsideCallAndStillDumpsTheInput) {
