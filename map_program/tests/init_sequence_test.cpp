@@ -290,7 +290,7 @@ TEST_F(InitSequence, APortWithoutThePhoneFailsAndThePhonesPortSucceeds) {
 
     startOver(kService);
     onCom5();
-    ASSERT_EQ(KestrunSim_SetPhonePort(5), 0);
+    ASSERT_EQ(KestrunSim_ConnectPhone(5, 1), 0);
     EXPECT_TRUE(initialise(Maps::Std).green());
     expectAllClosed();
 }

@@ -41,15 +41,18 @@ TEST_F(Kestrun, LinksOpenOnThePhonesFreePortAtSupportedSpeeds) {
         EXPECT_EQ(WComGetLastError(), c.error) << c.port;
         EXPECT_EQ(errorFunction(c.error), "WComOpen");
     }
-    EXPECT_EQ(KestrunSim_SetPhonePort(0), -1);
-    EXPECT_EQ(KestrunSim_SetPhonePort(17), -1);
-    ASSERT_EQ(KestrunSim_SetPhonePort(16), 0);  // the phone moves to COM16
+    EXPECT_EQ(KestrunSim_ConnectPhone(0, 1), -1);
+    EXPECT_EQ(KestrunSim_ConnectPhone(17, 1), -1);
+    ASSERT_EQ(KestrunSim_ConnectPhone(16, 1), 0);  // a second way in, on COM16
     EXPECT_EQ(WComOpen(15, 406000), 2);
     EXPECT_EQ(KestrunSim_OpenLinkCount(), 2u);
     EXPECT_EQ(WComClose(1), 1);
     EXPECT_EQ(WComClose(1), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_INVALID_HANDLE);
     EXPECT_EQ(KestrunSim_OpenLinkCount(), 1u);
+    ASSERT_EQ(KestrunSim_ConnectPhone(1, 0), 0);  // unplugged from COM1
+    EXPECT_EQ(WComOpen(0, 57600), -1);
+    EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_NO_ANSWER);
 }
 
 TEST_F(Kestrun, PhoneAnswersOnlyWhenOnAndAtItsSpeed) {
@@ -112,9 +115,8 @@ TEST_F(Kestrun, HandlesCountUpFromTheChosenOneAndSkipHandlesInUse) {
     KestrunSim_SetNextHandle(0);
     EXPECT_EQ(WComOpen(0, 57600), 0);
     KestrunSim_SetNextHandle(-1);
-    ASSERT_EQ(KestrunSim_SetPhonePort(2), 0);  // each further link needs the phone on its port
+    for (int32_t com : {2, 3}) ASSERT_EQ(KestrunSim_ConnectPhone(com, 1), 0);  // a link needs the phone
     EXPECT_EQ(WComOpen(1, 57600), 1);  // -1 would read as a failure; 0 is in use
-    ASSERT_EQ(KestrunSim_SetPhonePort(3), 0);
     EXPECT_EQ(WComOpen(2, 57600), 2);
 }
 
