@@ -144,6 +144,9 @@ TEST_F(LinkOps, SpeedSwitchKeepsThePhoneAnsweringAtTheNewSpeed) {
     EXPECT_EQ(_Mob_WComConfigure(s, 57600, "main", 1), 0);  // the PC alone: the phone is lost
     EXPECT_EQ(_Mob_WPingMobile(s, "main", 1), MOB_ERR_LIBRARY);
     EXPECT_EQ(_Mob_WComConfigure(s, 115200, "main", 1), 0);
+    uint32_t baud = 0;
+    EXPECT_EQ(_Mob_WGetComConfiguration(s, &baud, "main", 1), 0);
+    EXPECT_EQ(baud, 115200u);
     EXPECT_EQ(_Mob_WMobileComConfigure(s, 115200, 57600, "main", 1), 0);
     EXPECT_EQ(_Mob_WPingMobileFast(s, "main", 1), 0);
 }
