@@ -26,89 +26,89 @@ typedef struct BootcoreState {
 } BootcoreState;
 
 /* Hardware properties, power ASIC and power management. */
-STATION_EXPORT int32_t _Mob_WGet_HW_Properties(int32_t session, uint8_t* type, char* hw_data,
+STATION_EXPORT int32_t _Mob_WGet_HW_Properties(int32_t instrSession, uint8_t* type, char* hw_data,
                                                const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSet_HW_Properties(int32_t session, uint8_t* type, char* hw_data,
+STATION_EXPORT int32_t _Mob_WSet_HW_Properties(int32_t instrSession, uint8_t* type, char* hw_data,
                                                const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadPowerAsicProject(int32_t session, uint8_t* pPowerAsicProject,
+STATION_EXPORT int32_t _Mob_WReadPowerAsicProject(int32_t instrSession, uint8_t* pPowerAsicProject,
                                                   const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSetPowerManagement(int32_t session, int32_t ePowerDownMode,
+STATION_EXPORT int32_t _Mob_WSetPowerManagement(int32_t instrSession, int32_t ePowerDownMode,
                                                 uint16_t wTime, const char* pszCallerFile,
                                                 int32_t iCallerLine);
 
 /* IE lists, MMC version file, Dallas serial number (8 bytes), firmware (12 bytes) and
    operating times. The MMC read warns in the trace when the reported byte count exceeds
    ulSizeOfBuffer; it never reads past the buffer. */
-STATION_EXPORT int32_t _Mob_WGetIEList(int32_t session, uint16_t usIEListSize,
+STATION_EXPORT int32_t _Mob_WGetIEList(int32_t instrSession, uint16_t usIEListSize,
                                        uint16_t* pusIENumber, uint16_t* pIEItems,
                                        const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetSingleIE(int32_t session, uint16_t* pIEItems,
+STATION_EXPORT int32_t _Mob_WGetSingleIE(int32_t instrSession, uint16_t* pIEItems,
                                          const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetMMCVersionFileViaObex(int32_t session, uint8_t* pabMemory,
+STATION_EXPORT int32_t _Mob_WGetMMCVersionFileViaObex(int32_t instrSession, uint8_t* pabMemory,
                                                       uint32_t* pulytesRead,
                                                       uint32_t ulSizeOfBuffer,
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetDallasSerialNumber(int32_t session, uint8_t* ucCode,
+STATION_EXPORT int32_t _Mob_WGetDallasSerialNumber(int32_t instrSession, uint8_t* ucCode,
                                                    const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadFirmware(int32_t session, uint8_t* pbFirmwareData,
+STATION_EXPORT int32_t _Mob_WReadFirmware(int32_t instrSession, uint8_t* pbFirmwareData,
                                           const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadOperateAndTalkTime(int32_t session, int32_t* pOperTime,
+STATION_EXPORT int32_t _Mob_WReadOperateAndTalkTime(int32_t instrSession, int32_t* pOperTime,
                                                     int32_t* pTalkTime, const char* pszCallerFile,
                                                     int32_t iCallerLine);
 
 /* Network state, receive level and calls. */
-STATION_EXPORT int32_t _Mob_WGetNetworkState(int32_t session, int32_t* peNetworkState,
+STATION_EXPORT int32_t _Mob_WGetNetworkState(int32_t instrSession, int32_t* peNetworkState,
                                              const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetNormalModeRXLevel(int32_t session, uint16_t* pmeasurement,
+STATION_EXPORT int32_t _Mob_WGetNormalModeRXLevel(int32_t instrSession, uint16_t* pmeasurement,
                                                   const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WStartCall(int32_t session, const char* szNummer,
+STATION_EXPORT int32_t _Mob_WStartCall(int32_t instrSession, const char* szNummer,
                                        const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WStartCall_Dask(int32_t session, const char* szNummer,
+STATION_EXPORT int32_t _Mob_WStartCall_Dask(int32_t instrSession, const char* szNummer,
                                             const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WCallToTester(int32_t session, uint16_t Timeout,
+STATION_EXPORT int32_t _Mob_WCallToTester(int32_t instrSession, uint16_t Timeout,
                                           const char* pszCallerFile, int32_t iCallerLine);
 
 /* PCI SAPI and SUC requests; the SUC record is handed to Kestrun unchanged. */
-STATION_EXPORT int32_t _Mob_WMobileEnablePciSapi(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WMobileEnablePciSapi(int32_t instrSession, const char* pszCallerFile,
                                                  int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WMobileDisablePciSapi(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WMobileDisablePciSapi(int32_t instrSession, const char* pszCallerFile,
                                                   int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSUCSetReq(int32_t session, void* psMobileInfo,
+STATION_EXPORT int32_t _Mob_WSUCSetReq(int32_t instrSession, void* psMobileInfo,
                                        const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSUCCheckAbort(int32_t session, void* psMobileInfo,
+STATION_EXPORT int32_t _Mob_WSUCCheckAbort(int32_t instrSession, void* psMobileInfo,
                                            const char* pszCallerFile, int32_t iCallerLine);
 
 /* SIM card. */
-STATION_EXPORT int32_t _Mob_WSimulateChipCard(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WSimulateChipCard(int32_t instrSession, const char* pszCallerFile,
                                               int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WCheckChipCardSwitch(int32_t session, int32_t* piChipCardSwitchState,
+STATION_EXPORT int32_t _Mob_WCheckChipCardSwitch(int32_t instrSession, int32_t* piChipCardSwitchState,
                                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetChipCardState(int32_t session, int32_t* peChipCardState,
+STATION_EXPORT int32_t _Mob_WGetChipCardState(int32_t instrSession, int32_t* peChipCardState,
                                               const char* pszCallerFile, int32_t iCallerLine);
 
 /* Service-security handshake. The security strings are never written to a trace line.
    _Mob_WSendOpenSecurityStringwithDelayValue returns 0 whenever Kestrun was called and
    hands its delay value back through pDelay. */
-STATION_EXPORT int32_t _Mob_WTestVUDSecurityMode(int32_t session, int32_t* eMode,
+STATION_EXPORT int32_t _Mob_WTestVUDSecurityMode(int32_t instrSession, int32_t* eMode,
                                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSendOpenSecurityString(int32_t session,
+STATION_EXPORT int32_t _Mob_WSendOpenSecurityString(int32_t instrSession,
                                                     const uint8_t* bSecurityString,
                                                     const char* pszCallerFile,
                                                     int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSendCloseSecurityString(int32_t session,
+STATION_EXPORT int32_t _Mob_WSendCloseSecurityString(int32_t instrSession,
                                                      const uint8_t* bSecurityString,
                                                      const char* pszCallerFile,
                                                      int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSendTriggerAndWaitForAck(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WSendTriggerAndWaitForAck(int32_t instrSession, const char* pszCallerFile,
                                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WRequestBootPINSetting(int32_t session, int32_t* pResult,
+STATION_EXPORT int32_t _Mob_WRequestBootPINSetting(int32_t instrSession, int32_t* pResult,
                                                    uint8_t* pbBootEnablePIN,
                                                    const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WFreezeSecurityData(int32_t session, uint8_t* pIMEI,
+STATION_EXPORT int32_t _Mob_WFreezeSecurityData(int32_t instrSession, uint8_t* pIMEI,
                                                 int32_t* pFreezeResult, const char* pszCallerFile,
                                                 int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t session,
+STATION_EXPORT int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t instrSession,
                                                                   const uint8_t* bSecurityBuffer,
                                                                   int32_t* pDelay,
                                                                   const char* pszCallerFile,
@@ -116,24 +116,24 @@ STATION_EXPORT int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t sessio
 
 /* Exit codes and exit lists. pucCode and pucString hold at least 4 bytes each; the B96
    records are in Kestrun's layout. */
-STATION_EXPORT int32_t _Mob_WGetExitCode(int32_t session, uint8_t* pucCode, uint8_t* pucString,
+STATION_EXPORT int32_t _Mob_WGetExitCode(int32_t instrSession, uint8_t* pucCode, uint8_t* pucString,
                                          const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetExitCode_B96ff(int32_t session, void* pExitBlockInfo,
+STATION_EXPORT int32_t _Mob_WGetExitCode_B96ff(int32_t instrSession, void* pExitBlockInfo,
                                                const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetExitList_B96ff(int32_t session, void* pExitListInfo,
+STATION_EXPORT int32_t _Mob_WGetExitList_B96ff(int32_t instrSession, void* pExitListInfo,
                                                uint16_t wMaxAmount, uint16_t* wAmountRead,
                                                const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WDeleteExitCode(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WDeleteExitCode(int32_t instrSession, const char* pszCallerFile,
                                             int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WDeleteExitCode_B96ff(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WDeleteExitCode_B96ff(int32_t instrSession, const char* pszCallerFile,
                                                   int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WDeleteExitList_B96ff(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WDeleteExitList_B96ff(int32_t instrSession, const char* pszCallerFile,
                                                   int32_t iCallerLine);
 
 /* Boot-core status with the signature file that the caller names. Returns 0 whenever
    Kestrun was called; the outcome is in *pState. A null pState: MOB_ERR_LIBRARY, nothing
    traced. */
-STATION_EXPORT int32_t _Mob_CheckBootcoreStatus(int32_t session, const char* file,
+STATION_EXPORT int32_t _Mob_CheckBootcoreStatus(int32_t instrSession, const char* file,
                                                 BootcoreState* pState, const char* pszCallerFile,
                                                 int32_t iCallerLine);
 

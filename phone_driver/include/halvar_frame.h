@@ -54,33 +54,33 @@ typedef struct MobSessionRecord {
 } MobSessionRecord;
 
 /* Session table. */
-STATION_EXPORT uint16_t Mob_InvalidSessionNr_m(int32_t session);
+STATION_EXPORT uint16_t Mob_InvalidSessionNr_m(int32_t instrSession);
 STATION_EXPORT int32_t Mob_GetNewSessionNo_m(void);
-STATION_EXPORT int32_t Mob_AddToGlSesHdl_m(int32_t session, int32_t instrId, int32_t traceLevel,
+STATION_EXPORT int32_t Mob_AddToGlSesHdl_m(int32_t instrSession, int32_t instrId, int32_t traceLevel,
                                            int32_t linkHandle, int32_t auxSession,
                                            int32_t comPort);
-STATION_EXPORT int32_t WriteToGlSesHdl_m(int32_t session, int32_t instrId, int32_t traceLevel,
+STATION_EXPORT int32_t WriteToGlSesHdl_m(int32_t instrSession, int32_t instrId, int32_t traceLevel,
                                          int32_t linkHandle, int32_t auxSession,
                                          int32_t comPort);
-STATION_EXPORT int32_t GetInstrIDFromSession_m(int32_t session, int32_t* instrId,
+STATION_EXPORT int32_t GetInstrIDFromSession_m(int32_t instrSession, int32_t* instrId,
                                                int32_t* traceLevel, int32_t* linkHandle,
                                                int32_t* comPort);
-STATION_EXPORT int32_t GetSessFromSession_m(int32_t session);
-STATION_EXPORT int32_t DelSesFromGlSesHdl_m(int32_t session);
+STATION_EXPORT int32_t GetSessFromSession_m(int32_t instrSession);
+STATION_EXPORT int32_t DelSesFromGlSesHdl_m(int32_t instrSession);
 
 /* Start-up and close. The resource string reads "ASRL<port>::INSTR::LIB:kestrun" with an
    optional ":TRACELEVEL:<0..9>", which _Mob_init cuts off the caller's string. */
 STATION_EXPORT int32_t _Mob_init(char* resourceName, uint16_t idQuery, uint16_t resetDevice,
-                                 int32_t traceSession, int32_t* session,
+                                 int32_t traceSession, int32_t* instrSession,
                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_close(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_close(int32_t instrSession, const char* pszCallerFile,
                                   int32_t iCallerLine);
 /* Both buffers hold at least 23 characters. */
-STATION_EXPORT int32_t _Mob_revisionQuery(int32_t session, char* driverRev, char* instrRev,
+STATION_EXPORT int32_t _Mob_revisionQuery(int32_t instrSession, char* driverRev, char* instrRev,
                                           const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_GetHandle(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_GetHandle(int32_t instrSession, const char* pszCallerFile,
                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_GetQ73Session(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_GetQ73Session(int32_t instrSession, const char* pszCallerFile,
                                           int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_writeInstrData(int32_t unused1, int32_t unused2);
 STATION_EXPORT int32_t _Mob_readInstrData(int32_t unused1, int32_t unused2, int32_t unused3,
@@ -90,7 +90,7 @@ STATION_EXPORT int32_t Mob_CheckDrvRev_m(const char* name, const char* actual,
                                          const char* scheduled, char* message);
 
 /* The text of a status; message: MOB_MESSAGE_SIZE characters. */
-STATION_EXPORT int32_t _Mob_errorMessage(int32_t session, int32_t status, char* message);
+STATION_EXPORT int32_t _Mob_errorMessage(int32_t instrSession, int32_t status, char* message);
 
 /* Array dumps as TRACE_INFO lines, ten elements a line; they return 0. */
 STATION_EXPORT int32_t Mob_TraceByteArray(uint32_t count, const uint8_t* data, const char* name);

@@ -31,53 +31,53 @@ typedef struct FlashIds {
 
 /* Hardware. *peHwProject: EHwProject; eHwInfoType: EHwInfoType; eHwDataType: EHwDataType,
    pHWIResult with room for 255 bytes; ePciInfoType: EPciInfoType. */
-STATION_EXPORT int32_t _Mob_WGetHardwareIdentification(int32_t session, int32_t* peHwProject,
+STATION_EXPORT int32_t _Mob_WGetHardwareIdentification(int32_t instrSession, int32_t* peHwProject,
                                                        const char* pszCallerFile,
                                                        int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetHardwareInfo(int32_t session, int32_t eHwInfoType,
+STATION_EXPORT int32_t _Mob_WGetHardwareInfo(int32_t instrSession, int32_t eHwInfoType,
                                              uint8_t* pHWIResult, const char* pszCallerFile,
                                              int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetHardwareData(int32_t session, int32_t eHwDataType,
+STATION_EXPORT int32_t _Mob_WGetHardwareData(int32_t instrSession, int32_t eHwDataType,
                                              uint8_t* pbLength, uint8_t* pHWIResult,
                                              const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetPciVersion(int32_t session, int32_t ePciInfoType,
+STATION_EXPORT int32_t _Mob_WGetPciVersion(int32_t instrSession, int32_t ePciInfoType,
                                            char* pPciResult, const char* pszCallerFile,
                                            int32_t iCallerLine);
 
 /* Mobile information and software versions. *peZelmVersion: EZelmVersion. */
-STATION_EXPORT int32_t _Mob_WGetMobileInformation(int32_t session, MobileInfo* psMobileInfo,
+STATION_EXPORT int32_t _Mob_WGetMobileInformation(int32_t instrSession, MobileInfo* psMobileInfo,
                                                   const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetH73NMobileInformation(int32_t session, MobileInfo* psMobileInfo,
+STATION_EXPORT int32_t _Mob_WGetH73NMobileInformation(int32_t instrSession, MobileInfo* psMobileInfo,
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadSWVersion(int32_t session, char* szVersion,
+STATION_EXPORT int32_t _Mob_WReadSWVersion(int32_t instrSession, char* szVersion,
                                            const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadH73NSWVersion(int32_t session, char* szVersion,
+STATION_EXPORT int32_t _Mob_WReadH73NSWVersion(int32_t instrSession, char* szVersion,
                                                const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetZelmVersion(int32_t session, int32_t* peZelmVersion,
+STATION_EXPORT int32_t _Mob_WGetZelmVersion(int32_t instrSession, int32_t* peZelmVersion,
                                             const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadIntSWVersionLabel(int32_t session, char* szLabel,
+STATION_EXPORT int32_t _Mob_WReadIntSWVersionLabel(int32_t instrSession, char* szLabel,
                                                    const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadFlashIDs(int32_t session, FlashIds* pFlashIds,
+STATION_EXPORT int32_t _Mob_WReadFlashIDs(int32_t instrSession, FlashIds* pFlashIds,
                                           const char* pszCallerFile, int32_t iCallerLine);
 
 /* Numbers. bCustomerIMEI: 15 bytes; bCustomerIMEIMode: bCustomerIMEIMode, passed in and
    answered; pucCode: 4 bytes. */
-STATION_EXPORT int32_t _Mob_WReadIMEI(int32_t session, char* szImei, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WReadIMEI(int32_t instrSession, char* szImei, const char* pszCallerFile,
                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadSerialNumber(int32_t session, char* szSerialNumber,
+STATION_EXPORT int32_t _Mob_WReadSerialNumber(int32_t instrSession, char* szSerialNumber,
                                               const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadCustomerIMEI(int32_t session, uint8_t* bCustomerIMEI,
+STATION_EXPORT int32_t _Mob_WReadCustomerIMEI(int32_t instrSession, uint8_t* bCustomerIMEI,
                                               const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSetCustomerIMEIMode(int32_t session, uint8_t* bCustomerIMEIMode,
+STATION_EXPORT int32_t _Mob_WSetCustomerIMEIMode(int32_t instrSession, uint8_t* bCustomerIMEIMode,
                                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetCustomerIMEIMode(int32_t session, uint8_t* bCustomerIMEIMode,
+STATION_EXPORT int32_t _Mob_WGetCustomerIMEIMode(int32_t instrSession, uint8_t* bCustomerIMEIMode,
                                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadIMSI(int32_t session, char* szImsi, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WReadIMSI(int32_t instrSession, char* szImsi, const char* pszCallerFile,
                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadSimCardId(int32_t session, char* szSimCardId,
+STATION_EXPORT int32_t _Mob_WReadSimCardId(int32_t instrSession, char* szSimCardId,
                                            const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetFlashSerialNumber(int32_t session, uint32_t* pulCode,
+STATION_EXPORT int32_t _Mob_WGetFlashSerialNumber(int32_t instrSession, uint32_t* pulCode,
                                                   uint8_t* pucCode, const char* pszCallerFile,
                                                   int32_t iCallerLine);
 

@@ -13,23 +13,23 @@ STATION_EXTERN_C_BEGIN
 /* Link. Results: 0, MOB_ERR_LIBRARY, or the session lookup's status. */
 STATION_EXPORT int32_t _Mob_WConfigLibrary(int32_t ZelmType, const char* pszCallerFile,
                                            int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComOpen(int32_t session, uint32_t dwBaudrate,
+STATION_EXPORT int32_t _Mob_WComOpen(int32_t instrSession, uint32_t dwBaudrate,
                                      const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComClose(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WComClose(int32_t instrSession, const char* pszCallerFile,
                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComSetTimeOut(int32_t session, uint32_t dwTimeOutConstant,
+STATION_EXPORT int32_t _Mob_WComSetTimeOut(int32_t instrSession, uint32_t dwTimeOutConstant,
                                            const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComConfigure(int32_t session, uint32_t dwBaudrate,
+STATION_EXPORT int32_t _Mob_WComConfigure(int32_t instrSession, uint32_t dwBaudrate,
                                           const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGetComConfiguration(int32_t session, uint32_t* pdwBaudrate,
+STATION_EXPORT int32_t _Mob_WGetComConfiguration(int32_t instrSession, uint32_t* pdwBaudrate,
                                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComParity(int32_t session, uint8_t bParity,
+STATION_EXPORT int32_t _Mob_WComParity(int32_t instrSession, uint8_t bParity,
                                        const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WPingMobile(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WPingMobile(int32_t instrSession, const char* pszCallerFile,
                                         int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WPingMobileFast(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WPingMobileFast(int32_t instrSession, const char* pszCallerFile,
                                             int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WMobileComConfigure(int32_t session, uint32_t dwCurrentBaudrate,
+STATION_EXPORT int32_t _Mob_WMobileComConfigure(int32_t instrSession, uint32_t dwCurrentBaudrate,
                                                 uint32_t dwNewBaudrate,
                                                 const char* pszCallerFile, int32_t iCallerLine);
 /* Returns the value that WTestCRC returned (nonzero: the check passed). */

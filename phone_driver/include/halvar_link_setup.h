@@ -20,24 +20,24 @@ typedef struct MobileTypeDescriptor {
 } MobileTypeDescriptor;
 
 /* CpuSpeed: enCSpeed. */
-STATION_EXPORT int32_t _Mob_SetCpuSpeed(int32_t session, int32_t CpuSpeed,
+STATION_EXPORT int32_t _Mob_SetCpuSpeed(int32_t instrSession, int32_t CpuSpeed,
                                         const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSetVUDMode(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WSetVUDMode(int32_t instrSession, const char* pszCallerFile,
                                         int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WSetComVUDMode(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WSetComVUDMode(int32_t instrSession, const char* pszCallerFile,
                                            int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WInitAutoBauding(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WInitAutoBauding(int32_t instrSession, const char* pszCallerFile,
                                              int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WExecATCommand(int32_t session, const char* atCommand, int32_t size,
+STATION_EXPORT int32_t _Mob_WExecATCommand(int32_t instrSession, const char* atCommand, int32_t size,
                                            int32_t echo, const char* pszCallerFile,
                                            int32_t iCallerLine);
 /* The outside driver writes its link debugging under the last part of pszFileName, in a
    folder of its own. */
-STATION_EXPORT int32_t _Mob_WComStartDebugging(int32_t session, const char* pszFileName,
+STATION_EXPORT int32_t _Mob_WComStartDebugging(int32_t instrSession, const char* pszFileName,
                                                const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComSopDebugging(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WComSopDebugging(int32_t instrSession, const char* pszCallerFile,
                                              int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WEnableDebugEvents(int32_t session, int32_t bEnableEvents,
+STATION_EXPORT int32_t _Mob_WEnableDebugEvents(int32_t instrSession, int32_t bEnableEvents,
                                                const char* pszCallerFile, int32_t iCallerLine);
 
 /* Serial-port registry of the outside driver, without a session. eCardType: eCardType. */

@@ -30,84 +30,84 @@ typedef enum EUserDataInstance {
 
 /* Whole blocks. A read takes *punBlockSize on entry as the room of pucWas: the outside
    driver writes no more, and the level-3 dump shows *punBlockSize bytes. */
-STATION_EXPORT int32_t _Mob_WDeleteZinletDataBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WDeleteZinletDataBlock(int32_t instrSession, uint16_t unBlockId,
                                                    const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WDeleteZamberDataBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WDeleteZamberDataBlock(int32_t instrSession, uint16_t unBlockId,
                                                    const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WWriteZinletBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WWriteZinletBlock(int32_t instrSession, uint16_t unBlockId,
                                               uint16_t unBlockSize, uint8_t ucVersion,
                                               const uint8_t* pucWas, const char* pszCallerFile,
                                               int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WWriteZamberBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WWriteZamberBlock(int32_t instrSession, uint16_t unBlockId,
                                               uint16_t unBlockSize, uint8_t ucVersion,
                                               const uint8_t* pucWas, const char* pszCallerFile,
                                               int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadZinletBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WReadZinletBlock(int32_t instrSession, uint16_t unBlockId,
                                              uint16_t* punBlockSize, uint8_t* pucVersion,
                                              uint8_t* pucWas, const char* pszCallerFile,
                                              int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadZamberBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WReadZamberBlock(int32_t instrSession, uint16_t unBlockId,
                                              uint16_t* punBlockSize, uint8_t* pucVersion,
                                              uint8_t* pucWas, const char* pszCallerFile,
                                              int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGiveZinletMaxBlockId(int32_t session, uint16_t* punMaxId,
+STATION_EXPORT int32_t _Mob_WGiveZinletMaxBlockId(int32_t instrSession, uint16_t* punMaxId,
                                                   const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGiveZamberMaxBlockId(int32_t session, uint16_t* punMaxId,
+STATION_EXPORT int32_t _Mob_WGiveZamberMaxBlockId(int32_t instrSession, uint16_t* punMaxId,
                                                   const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGiveZinletBlockVersionAndSize(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WGiveZinletBlockVersionAndSize(int32_t instrSession, uint16_t unBlockId,
                                                            uint16_t* punBlockSize,
                                                            uint8_t* pucVersion,
                                                            const char* pszCallerFile,
                                                            int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGiveZamberBlockVersionAndSize(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WGiveZamberBlockVersionAndSize(int32_t instrSession, uint16_t unBlockId,
                                                            uint16_t* punBlockSize,
                                                            uint8_t* pucVersion,
                                                            const char* pszCallerFile,
                                                            int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGenerateEmptyZinletBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WGenerateEmptyZinletBlock(int32_t instrSession, uint16_t unBlockId,
                                                       uint16_t unBlockSize, uint8_t ucVersion,
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGenerateEmptyZamberBlock(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WGenerateEmptyZamberBlock(int32_t instrSession, uint16_t unBlockId,
                                                       uint16_t unBlockSize, uint8_t ucVersion,
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
 
 /* Bytes inside a block: 0 only when the outside driver reports exactly unAnzahlBytes
    bytes done. */
-STATION_EXPORT int32_t _Mob_WReadZinlet(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WReadZinlet(int32_t instrSession, uint16_t unBlockId,
                                         uint16_t unBlockOffset, uint16_t unAnzahlBytes,
                                         uint8_t* pucData, const char* pszCallerFile,
                                         int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadZamber(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WReadZamber(int32_t instrSession, uint16_t unBlockId,
                                         uint16_t unBlockOffset, uint16_t unAnzahlBytes,
                                         uint8_t* pucData, const char* pszCallerFile,
                                         int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WWriteZinlet(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WWriteZinlet(int32_t instrSession, uint16_t unBlockId,
                                          uint16_t unBlockOffset, uint16_t unAnzahlBytes,
                                          const uint8_t* pucWas, const char* pszCallerFile,
                                          int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WWriteZamber(int32_t session, uint16_t unBlockId,
+STATION_EXPORT int32_t _Mob_WWriteZamber(int32_t instrSession, uint16_t unBlockId,
                                          uint16_t unBlockOffset, uint16_t unAnzahlBytes,
                                          const uint8_t* pucWas, const char* pszCallerFile,
                                          int32_t iCallerLine);
 
 /* Space, garbage collection and erase; precondition: session above 0. */
-STATION_EXPORT int32_t _Mob_WGiveSpaceInfo4Zinlet(int32_t session, uint32_t* pulThis,
+STATION_EXPORT int32_t _Mob_WGiveSpaceInfo4Zinlet(int32_t instrSession, uint32_t* pulThis,
                                                   uint32_t* pulAfterGc, const char* pszCallerFile,
                                                   int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGiveSpaceInfoZinlet(int32_t session, uint32_t* pulThis,
+STATION_EXPORT int32_t _Mob_WGiveSpaceInfoZinlet(int32_t instrSession, uint32_t* pulThis,
                                                  uint32_t* pulAfterGc, uint32_t* pulInstance,
                                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WGiveSpaceInfoZamber(int32_t session, uint32_t* pulThis,
+STATION_EXPORT int32_t _Mob_WGiveSpaceInfoZamber(int32_t instrSession, uint32_t* pulThis,
                                                  uint32_t* pulAfterGc, uint32_t* pulInstance,
                                                  const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WForceGarbageCollectionZamber(int32_t session,
+STATION_EXPORT int32_t _Mob_WForceGarbageCollectionZamber(int32_t instrSession,
                                                           const char* pszCallerFile,
                                                           int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WEraseCompleteZinlet(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WEraseCompleteZinlet(int32_t instrSession, const char* pszCallerFile,
                                                  int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WEraseCompleteZamber(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WEraseCompleteZamber(int32_t instrSession, const char* pszCallerFile,
                                                  int32_t iCallerLine);
 
 /* The last storage error number and the outside driver's text for a number (the text is
@@ -120,18 +120,18 @@ STATION_EXPORT const char* _Mob_GiveEeErrorStringToErrorNum(int32_t iErrorNum,
 /* EES block library. Preconditions: session above 0 for the session operations; the
    pointers named by each operation not null. A read takes *pwBlockSize on entry as the
    room of pbData. */
-STATION_EXPORT int32_t _Mob_WEesInit(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WEesInit(int32_t instrSession, const char* pszCallerFile,
                                      int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WEesReadBlock(int32_t session, uint16_t wBlockNumber,
+STATION_EXPORT int32_t _Mob_WEesReadBlock(int32_t instrSession, uint16_t wBlockNumber,
                                           uint16_t* pwBlockSize, uint8_t* pbData,
                                           const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WEesWriteBlock(int32_t session, uint16_t wBlockNumber,
+STATION_EXPORT int32_t _Mob_WEesWriteBlock(int32_t instrSession, uint16_t wBlockNumber,
                                            uint16_t wBlockSize, const uint8_t* pbData,
                                            const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WEesDeleteBlock(int32_t session, uint16_t wBlockNumber,
+STATION_EXPORT int32_t _Mob_WEesDeleteBlock(int32_t instrSession, uint16_t wBlockNumber,
                                             const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t session, uint16_t wBlockNumber,
+STATION_EXPORT int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t instrSession, uint16_t wBlockNumber,
                                                           const char* pszCallerFile,
                                                           int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WEesGiveMaxLogBlock(uint16_t* pwMaxBlock, const char* pszCallerFile,
@@ -153,19 +153,19 @@ STATION_EXPORT const char* _Mob_WEesGiveLibVersion(const char* pszCallerFile,
    outside driver calls CallBackFun, when not null, after each block with the blocks done
    and the blocks of the transfer. */
 typedef void (*MobStorageProgress)(uint32_t blocksDone, uint32_t blocksTotal);
-STATION_EXPORT int32_t _Mob_WComWriteUsedBlocksFromZinletToFile(int32_t session, int32_t fpOut,
+STATION_EXPORT int32_t _Mob_WComWriteUsedBlocksFromZinletToFile(int32_t instrSession, int32_t fpOut,
                                                                 MobStorageProgress CallBackFun,
                                                                 const char* pszCallerFile,
                                                                 int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComWriteUsedBlocksFromZamberToFile(int32_t session, int32_t fpOut,
+STATION_EXPORT int32_t _Mob_WComWriteUsedBlocksFromZamberToFile(int32_t instrSession, int32_t fpOut,
                                                                 MobStorageProgress CallBackFun,
                                                                 const char* pszCallerFile,
                                                                 int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComWriteFromFileToZinlet(int32_t session, int32_t fpOut,
+STATION_EXPORT int32_t _Mob_WComWriteFromFileToZinlet(int32_t instrSession, int32_t fpOut,
                                                       MobStorageProgress CallBackFun,
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WComWriteFromFileToZamber(int32_t session, int32_t fpOut,
+STATION_EXPORT int32_t _Mob_WComWriteFromFileToZamber(int32_t instrSession, int32_t fpOut,
                                                       MobStorageProgress CallBackFun,
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
@@ -175,25 +175,25 @@ STATION_EXPORT int32_t _Mob_WFileClose(int32_t fpFile, const char* pszCallerFile
                                        int32_t iCallerLine);
 
 /* Memory by address and EEPROM. A range covers |dwEndAddress - dwStartAddress| bytes. */
-STATION_EXPORT int32_t _Mob_WPeekByte(int32_t session, uint32_t dwAddress, uint8_t* pbByte,
+STATION_EXPORT int32_t _Mob_WPeekByte(int32_t instrSession, uint32_t dwAddress, uint8_t* pbByte,
                                       const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WPeekWord(int32_t session, uint32_t dwAddress, uint16_t* pwWord,
+STATION_EXPORT int32_t _Mob_WPeekWord(int32_t instrSession, uint32_t dwAddress, uint16_t* pwWord,
                                       const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WPeekMemory(int32_t session, uint32_t dwStartAddress,
+STATION_EXPORT int32_t _Mob_WPeekMemory(int32_t instrSession, uint32_t dwStartAddress,
                                         uint32_t dwEndAddress, uint8_t* pbData,
                                         const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WPokeByte(int32_t session, uint32_t dwAddress, uint8_t bByte,
+STATION_EXPORT int32_t _Mob_WPokeByte(int32_t instrSession, uint32_t dwAddress, uint8_t bByte,
                                       const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WPokeWord(int32_t session, uint32_t dwAddress, uint16_t wWord,
+STATION_EXPORT int32_t _Mob_WPokeWord(int32_t instrSession, uint32_t dwAddress, uint16_t wWord,
                                       const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WPokeMemory(int32_t session, uint32_t dwStartAddress,
+STATION_EXPORT int32_t _Mob_WPokeMemory(int32_t instrSession, uint32_t dwStartAddress,
                                         uint32_t dwEndAddress, const uint8_t* pbData,
                                         const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WReadEEPROM(int32_t session, uint8_t bEepromParam1,
+STATION_EXPORT int32_t _Mob_WReadEEPROM(int32_t instrSession, uint8_t bEepromParam1,
                                         uint8_t bEepromParam2, uint16_t wByteCount,
                                         uint8_t* pbData, const char* pszCallerFile,
                                         int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WWriteEEPROM(int32_t session, uint8_t bEepromParam1,
+STATION_EXPORT int32_t _Mob_WWriteEEPROM(int32_t instrSession, uint8_t bEepromParam1,
                                          uint8_t bEepromParam2, uint16_t wByteCount,
                                          const uint8_t* pbData, const char* pszCallerFile,
                                          int32_t iCallerLine);
@@ -201,18 +201,18 @@ STATION_EXPORT int32_t _Mob_WWriteEEPROM(int32_t session, uint8_t bEepromParam1,
 /* Flash file system, voice memos, user data and OTP. The two FFS records are the outside
    driver's (at least 8 bytes each). pVersion holds at least 16 characters.
    _Mob_WDeleteVoiceMemoOnRestart: precondition session above 0. */
-STATION_EXPORT int32_t _Mob_WGet_FFS_Info(int32_t session, int32_t* p_result,
+STATION_EXPORT int32_t _Mob_WGet_FFS_Info(int32_t instrSession, int32_t* p_result,
                                           void* pFFS_Ident_Block_Info, void* pFFS_Ident_Info,
                                           const char* pszCallerFile, int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WDeleteVoiceMemoOnRestart(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WDeleteVoiceMemoOnRestart(int32_t instrSession, const char* pszCallerFile,
                                                       int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WInvalidateUserDataInstance(int32_t session,
+STATION_EXPORT int32_t _Mob_WInvalidateUserDataInstance(int32_t instrSession,
                                                         int32_t eUserDataInstance,
                                                         const char* pszCallerFile,
                                                         int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WWrite_D84_Otp(int32_t session, const char* pszCallerFile,
+STATION_EXPORT int32_t _Mob_WWrite_D84_Otp(int32_t instrSession, const char* pszCallerFile,
                                            int32_t iCallerLine);
-STATION_EXPORT int32_t _Mob_WRead_D84_Otp(int32_t session, char* pVersion,
+STATION_EXPORT int32_t _Mob_WRead_D84_Otp(int32_t instrSession, char* pVersion,
                                           const char* pszCallerFile, int32_t iCallerLine);
 
 STATION_EXTERN_C_END

@@ -1,6 +1,6 @@
 // Station, session and device-under-test values.
 
-#include "storvik_accessors.hpp"
+#include "storvik_frame.hpp"
 #include "storvik_station.h"
 
 namespace {
@@ -33,6 +33,38 @@ int32_t getDevice(CallSite site, const PerDevice& table, int32_t device, int32_t
     return 0;
 }
 
+// clang-format off
+Value<int32_t> einsatzOrt{"iEinsatzOrt"};
+Value<int32_t> actDutNr{"iActualDutNr"};
+Value<int32_t> sesOrvexPowerSupply{"sesOrvexPowerSupply"};
+Value<int32_t> sesStat{"sesStat"};
+Value<int32_t> sesTracer{"sesTracer"};
+Value<int32_t> sesLimit{"sesLimit"};
+Value<int32_t> sesBrelvo{"sesBrelvo"};
+Value<int32_t> sesVesk4627{"sesVesk4627"};
+Value<int32_t> sesBarCodeReader{"sesBarCodeReader"};
+Value<int32_t> sesSPS{"sesSPS"};
+Value<int32_t> sk001{"iSk001"};
+Value<int32_t> sk002{"iSk002"};
+Value<int32_t> sk003{"iSk003"};
+Value<int32_t> sk004{"iSk004"};
+Value<int32_t> mobileType{"iMobileType"};
+Value<int32_t> orvexMode{"iOrvexMode"};
+
+Text<30> sammelkarte{"cSammelkarte"};
+Text<100> pruefId{"cPruefId"};
+Text<20> imei{"cImei"};
+Text<30> mobileTypeString{"cMobileTypeString"};
+Text<100> acmBarcode{"cAcmBarcode"};
+
+PerDevice dutFinished{"iDutFinished"};
+PerDevice mobileSystem{"iMobileSystem"};
+PerDevice mobileComPort{"iMobileComPort"};
+PerDevice mobileBaudRate{"iMobileBaudRate"};
+PerDevice comHandle{"hMobileComHandle"};
+PerDevice mobileSession{"MobileSession"};
+// clang-format on
+
 Value<FileInfo> fileInfo{"FileInfo"};
 int32_t sesQilo = 0;
 int32_t sesRmCtrl = 0;
@@ -54,45 +86,66 @@ int32_t refuseSequenceNumber(CallSite site, const char* tail) {
 
 }  // namespace
 
+extern "C" {
+
 // clang-format off
-// A value per device under test: AllPut_<Op>(device, value), AllGet_<Op>(device, &value).
-#define STORVIK_PER_DEVICE(Op, name, putPrefix) \
-    namespace { PerDevice Op##_value{name}; } \
-    extern "C" int32_t AllPut_##Op(int32_t device, int32_t v) { return putDevice(STORE_HERE, Op##_value, device, v, putPrefix); } \
-    extern "C" int32_t AllGet_##Op(int32_t device, int32_t* v) { return getDevice(STORE_HERE, Op##_value, device, v); }
+void AllPut_EinsatzOrt(int32_t v) { storvik().put(einsatzOrt, v); }
+int32_t AllGet_EinsatzOrt(void) { return storvik().get(einsatzOrt); }
+void AllPut_ActDutNr(int32_t v) { storvik().put(actDutNr, v); }
+int32_t AllGet_ActDutNr(void) { return storvik().get(actDutNr); }
+void AllPut_SesOrvexPowerSupply(int32_t v) { storvik().put(sesOrvexPowerSupply, v); }
+int32_t AllGet_SesOrvexPowerSupply(void) { return storvik().get(sesOrvexPowerSupply); }
+void AllPut_SesStat(int32_t v) { storvik().put(sesStat, v); }
+int32_t AllGet_SesStat(void) { return storvik().get(sesStat); }
+void AllPut_SesTracer(int32_t v) { storvik().put(sesTracer, v); }
+int32_t AllGet_SesTracer(void) { return storvik().get(sesTracer); }
+void AllPut_SesLimit(int32_t v) { storvik().put(sesLimit, v); }
+int32_t AllGet_SesLimit(void) { return storvik().get(sesLimit); }
+void AllPut_SesBrelvo(int32_t v) { storvik().put(sesBrelvo, v); }
+int32_t AllGet_SesBrelvo(void) { return storvik().get(sesBrelvo); }
+void AllPut_SesVesk4627(int32_t v) { storvik().put(sesVesk4627, v); }
+int32_t AllGet_SesVesk4627(void) { return storvik().get(sesVesk4627); }
+void AllPut_SesBarCodeReader(int32_t v) { storvik().put(sesBarCodeReader, v); }
+int32_t AllGet_SesBarCodeReader(void) { return storvik().get(sesBarCodeReader); }
+void AllPut_SesSPS(int32_t v) { storvik().put(sesSPS, v); }
+int32_t AllGet_SesSPS(void) { return storvik().get(sesSPS); }
+void AllPut_Sk001(int32_t v) { storvik().put(sk001, v); }
+int32_t AllGet_Sk001(void) { return storvik().get(sk001); }
+void AllPut_Sk002(int32_t v) { storvik().put(sk002, v); }
+int32_t AllGet_Sk002(void) { return storvik().get(sk002); }
+void AllPut_Sk003(int32_t v) { storvik().put(sk003, v); }
+int32_t AllGet_Sk003(void) { return storvik().get(sk003); }
+void AllPut_Sk004(int32_t v) { storvik().put(sk004, v); }
+int32_t AllGet_Sk004(void) { return storvik().get(sk004); }
+void AllPut_MobileType(int32_t v) { storvik().put(mobileType, v); }
+int32_t AllGet_MobileType(void) { return storvik().get(mobileType); }
+void AllPut_OrvexMode(int32_t v) { storvik().put(orvexMode, v); }
+int32_t AllGet_OrvexMode(void) { return storvik().get(orvexMode); }
 
-STORVIK_SCALAR(EinsatzOrt, int32_t, "iEinsatzOrt")
-STORVIK_SCALAR(ActDutNr, int32_t, "iActualDutNr")
-STORVIK_SCALAR(SesOrvexPowerSupply, int32_t, "sesOrvexPowerSupply")
-STORVIK_SCALAR(SesStat, int32_t, "sesStat")
-STORVIK_SCALAR(SesTracer, int32_t, "sesTracer")
-STORVIK_SCALAR(SesLimit, int32_t, "sesLimit")
-STORVIK_SCALAR(SesBrelvo, int32_t, "sesBrelvo")
-STORVIK_SCALAR(SesVesk4627, int32_t, "sesVesk4627")
-STORVIK_SCALAR(SesBarCodeReader, int32_t, "sesBarCodeReader")
-STORVIK_SCALAR(SesSPS, int32_t, "sesSPS")
-STORVIK_SCALAR(Sk001, int32_t, "iSk001")
-STORVIK_SCALAR(Sk002, int32_t, "iSk002")
-STORVIK_SCALAR(Sk003, int32_t, "iSk003")
-STORVIK_SCALAR(Sk004, int32_t, "iSk004")
-STORVIK_SCALAR(MobileType, int32_t, "iMobileType")
-STORVIK_SCALAR(OrvexMode, int32_t, "iOrvexMode")
-
-STORVIK_TEXT(Sammelkarte, 30, "cSammelkarte")
-STORVIK_TEXT(PruefId, 100, "cPruefId")
-STORVIK_TEXT(Imei, 20, "cImei")
-STORVIK_TEXT(MobileTypeString, 30, "cMobileTypeString")
-STORVIK_TEXT(AcmBarcode, 100, "cAcmBarcode")
+int32_t AllPut_Sammelkarte(const char* text, int32_t count) { return storvik().putFront(STORE_HERE, sammelkarte, text, count, kSizeTooLarge); }
+int32_t AllGet_Sammelkarte(char* buffer, int32_t size) { return storvik().getWhole(STORE_HERE, sammelkarte, buffer, size, kSizeTooSmall); }
+int32_t AllPut_PruefId(const char* text, int32_t count) { return storvik().putFront(STORE_HERE, pruefId, text, count, kSizeTooLarge); }
+int32_t AllGet_PruefId(char* buffer, int32_t size) { return storvik().getWhole(STORE_HERE, pruefId, buffer, size, kSizeTooSmall); }
+int32_t AllPut_Imei(const char* text, int32_t count) { return storvik().putFront(STORE_HERE, imei, text, count, kSizeTooLarge); }
+int32_t AllGet_Imei(char* buffer, int32_t size) { return storvik().getWhole(STORE_HERE, imei, buffer, size, kSizeTooSmall); }
+int32_t AllPut_MobileTypeString(const char* text, int32_t count) { return storvik().putFront(STORE_HERE, mobileTypeString, text, count, kSizeTooLarge); }
+int32_t AllGet_MobileTypeString(char* buffer, int32_t size) { return storvik().getWhole(STORE_HERE, mobileTypeString, buffer, size, kSizeTooSmall); }
+int32_t AllPut_AcmBarcode(const char* text, int32_t count) { return storvik().putFront(STORE_HERE, acmBarcode, text, count, kSizeTooLarge); }
+int32_t AllGet_AcmBarcode(char* buffer, int32_t size) { return storvik().getWhole(STORE_HERE, acmBarcode, buffer, size, kSizeTooSmall); }
 
 // The Put of DutFinished writes its refusal with a single blank after the module name.
-STORVIK_PER_DEVICE(DutFinished, "iDutFinished", Prefix::oneBlank)
-STORVIK_PER_DEVICE(MobileSystem, "iMobileSystem", Prefix::twoBlanks)
-STORVIK_PER_DEVICE(MobileComPort, "iMobileComPort", Prefix::twoBlanks)
-STORVIK_PER_DEVICE(MobileBaudRate, "iMobileBaudRate", Prefix::twoBlanks)
-STORVIK_PER_DEVICE(ComHandle, "hMobileComHandle", Prefix::twoBlanks)
-STORVIK_PER_DEVICE(MobileSession, "MobileSession", Prefix::twoBlanks)
-
-extern "C" {
+int32_t AllPut_DutFinished(int32_t device, int32_t v) { return putDevice(STORE_HERE, dutFinished, device, v, Prefix::oneBlank); }
+int32_t AllGet_DutFinished(int32_t device, int32_t* v) { return getDevice(STORE_HERE, dutFinished, device, v); }
+int32_t AllPut_MobileSystem(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileSystem, device, v, Prefix::twoBlanks); }
+int32_t AllGet_MobileSystem(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileSystem, device, v); }
+int32_t AllPut_MobileComPort(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileComPort, device, v, Prefix::twoBlanks); }
+int32_t AllGet_MobileComPort(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileComPort, device, v); }
+int32_t AllPut_MobileBaudRate(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileBaudRate, device, v, Prefix::twoBlanks); }
+int32_t AllGet_MobileBaudRate(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileBaudRate, device, v); }
+int32_t AllPut_ComHandle(int32_t device, int32_t v) { return putDevice(STORE_HERE, comHandle, device, v, Prefix::twoBlanks); }
+int32_t AllGet_ComHandle(int32_t device, int32_t* v) { return getDevice(STORE_HERE, comHandle, device, v); }
+int32_t AllPut_MobileSession(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileSession, device, v, Prefix::twoBlanks); }
+int32_t AllGet_MobileSession(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileSession, device, v); }
 
 void AllPut_SesQilo(int32_t v) { sesQilo = v; }
 int32_t AllGet_SesQilo(void) { return sesQilo; }

@@ -96,9 +96,9 @@ extern "C" int32_t Mob_CheckDrvRev_m(const char* name, const char* actual, const
 }
 
 extern "C" int32_t _Mob_init(char* resourceName, uint16_t /*idQuery*/, uint16_t /*resetDevice*/,
-                             int32_t traceSession, int32_t* session, const char* pszCallerFile,
+                             int32_t traceSession, int32_t* instrSession, const char* pszCallerFile,
                              int32_t iCallerLine) {
-    if (resourceName == nullptr || session == nullptr) return MOB_ERR_LIBRARY;
+    if (resourceName == nullptr || instrSession == nullptr) return MOB_ERR_LIBRARY;
     sesTracer_m = traceSession;
 
     char driverRevision[TRACER_REVISION_TEXT_SIZE] = "";
@@ -132,26 +132,26 @@ extern "C" int32_t _Mob_init(char* resourceName, uint16_t /*idQuery*/, uint16_t 
     writeInfoAtLine(cTrcBuf, pszCallerFile, iCallerLine);
 
     const int32_t number = Mob_GetNewSessionNo_m();
-    *session = number;
+    *instrSession = number;
     return Mob_AddToGlSesHdl_m(number, kInstrId, iTraceLev, -1, -1, comPort);
 }
 
-extern "C" int32_t _Mob_close(int32_t session, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+extern "C" int32_t _Mob_close(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     if (!op.ok()) return op.status();
-    OP_CALL_LINE(op, "Mob_close( Session=%d ) ", session);
+    OP_CALL_LINE(op, "Mob_close( Session=%d ) ", instrSession);
     if (op.linkOpen()) {
-        const int32_t status = _Mob_WComClose(session, kModuleName, __LINE__);
+        const int32_t status = _Mob_WComClose(instrSession, kModuleName, __LINE__);
         if (status != 0) return status;
     }
-    return DelSesFromGlSesHdl_m(session);
+    return DelSesFromGlSesHdl_m(instrSession);
 }
 
-extern "C" int32_t _Mob_revisionQuery(int32_t session, char* driverRev, char* instrRev,
+extern "C" int32_t _Mob_revisionQuery(int32_t instrSession, char* driverRev, char* instrRev,
                                       const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine);
     op.require(driverRev != nullptr && instrRev != nullptr);
-    OP_CALL_LINE(op, "Mob_revisionQuery( Sess=%d, &driverRev, &instrRev )", session);
+    OP_CALL_LINE(op, "Mob_revisionQuery( Sess=%d, &driverRev, &instrRev )", instrSession);
     op.run([&] {
         std::memcpy(instrRev, "InstrRev not supported", sizeof "InstrRev not supported");
         std::memcpy(driverRev, kDriverRevision, sizeof kDriverRevision);
@@ -163,26 +163,26 @@ extern "C" int32_t _Mob_revisionQuery(int32_t session, char* driverRev, char* in
     return op.status();
 }
 
-extern "C" int32_t _Mob_GetHandle(int32_t session, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+extern "C" int32_t _Mob_GetHandle(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     if (!op.ok()) return -1;
-    OP_CALL_LINE(op, "Mob_GetHandle( Sess=%d )", session);
+    OP_CALL_LINE(op, "Mob_GetHandle( Sess=%d )", instrSession);
     OP_ANSWER_LINE(op, "Mob_GetHandle( Handle=%d(COM%d) )", op.handle(), op.com());
     return op.handle();
 }
 
-extern "C" int32_t _Mob_GetQ73Session(int32_t session, const char* pszCallerFile,
+extern "C" int32_t _Mob_GetQ73Session(int32_t instrSession, const char* pszCallerFile,
                                       int32_t iCallerLine) {
     // Looked up with a place of its own for the trace level, which stays as it was.
     int32_t instrId = 0;
     int32_t ownLevel = 0;
     int32_t handle = -1;
     int32_t comPort = 0;
-    const int32_t status = GetInstrIDFromSession_m(session, &instrId, &ownLevel, &handle, &comPort);
+    const int32_t status = GetInstrIDFromSession_m(instrSession, &instrId, &ownLevel, &handle, &comPort);
     if (status != 0) return status;
-    const int32_t auxSession = GetSessFromSession_m(session);
+    const int32_t auxSession = GetSessFromSession_m(instrSession);
     if (ownLevel >= TRACE_LEVEL_CALLS) {
-        format(cTrcBuf, sizeof cTrcBuf, "Mob_GetSession( Sess=%d )", session);
+        format(cTrcBuf, sizeof cTrcBuf, "Mob_GetSession( Sess=%d )", instrSession);
         writeCallLine(cTrcBuf, pszCallerFile, iCallerLine);
         format(cTrcBuf, sizeof cTrcBuf, "Mob_GetSession( SessHandle=%d(COM%d) )", auxSession,
                comPort + 1);

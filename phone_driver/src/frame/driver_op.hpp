@@ -10,11 +10,11 @@
 // untraced), the trace-level tests, the link test, turning a false outside answer into
 // MOB_ERR_LIBRARY, the "(SUCCESS)"/"(ERROR)" form and the error detail at level 4.
 //
-//   extern "C" int32_t _Mob_WComSetTimeOut(int32_t sess, uint32_t dwTimeOutConstant,
+//   extern "C" int32_t _Mob_WComSetTimeOut(int32_t instrSession, uint32_t dwTimeOutConstant,
 //                                          const char* pszCallerFile, int32_t iCallerLine) {
-//       DriverOp op(sess, pszCallerFile, iCallerLine);
+//       DriverOp op(instrSession, pszCallerFile, iCallerLine);
 //       OP_CALL_LINE(op, "Mob_WComSetTimeOut( Handle=%d(COM%d), dwTimeOutConstant=%dms ) Sess=%d",
-//                    op.handle(), op.com(), dwTimeOutConstant, sess);
+//                    op.handle(), op.com(), dwTimeOutConstant, instrSession);
 //       op.run([&](int32_t handle) { return WComSetTimeOut(handle, dwTimeOutConstant); });
 //       OP_ANSWER_LINE(op, "Mob_WComSetTimeOut() = %#0x", op.status());
 //       return op.status();
@@ -41,7 +41,7 @@
 //   run() returns the outside result (a zero value when no call was made), so a
 //   value-returning operation returns that instead of op.status().
 // - Preconditions tested before the lookup, refused untraced with MOB_ERR_LIBRARY:
-//   DriverOp op(sess, file, line, pState != nullptr).
+//   DriverOp op(instrSession, file, line, pState != nullptr).
 // - Anything unusual (an early return without an answer line, a record rewrite): use
 //   op.ok(), op.setStatus() and the accessors and write the steps out.
 
@@ -66,16 +66,16 @@ inline constexpr auto ignoreResult = [](auto) { return true; };
 class DriverOp {
 public:
     // Session-bound: looks the session up and loads its trace level.
-    DriverOp(int32_t session, const char* callerFile, int32_t callerLine,
+    DriverOp(int32_t instrSession, const char* callerFile, int32_t callerLine,
              bool preconditionsHold = true) noexcept
-        : session_(session), file_(callerFile), line_(callerLine), bound_(true) {
+        : session_(instrSession), file_(callerFile), line_(callerLine), bound_(true) {
         if (!preconditionsHold) {
             refuse(MOB_ERR_LIBRARY);
             return;
         }
-        const MobSessionRecord* record = findSession(session);
+        const MobSessionRecord* record = findSession(instrSession);
         if (record == nullptr) {
-            refuse(isInvalidSession(session) ? MOB_ERR_SESSION_INVALID : MOB_ERR_SESSION_UNKNOWN);
+            refuse(isInvalidSession(instrSession) ? MOB_ERR_SESSION_INVALID : MOB_ERR_SESSION_UNKNOWN);
             return;
         }
         iTraceLev = record->traceLevel;

@@ -51,7 +51,7 @@ void libraryErrorText(char* message) {
 
 using namespace halvar;
 
-extern "C" int32_t _Mob_errorMessage(int32_t session, int32_t status, char* message) {
+extern "C" int32_t _Mob_errorMessage(int32_t instrSession, int32_t status, char* message) {
     if (message == nullptr) return MOB_ERR_LIBRARY;
     if (status == MOB_ERR_VERSION) {
         copyText(message, MOB_MESSAGE_SIZE, cLastErrStr);
@@ -64,7 +64,7 @@ extern "C" int32_t _Mob_errorMessage(int32_t session, int32_t status, char* mess
     int32_t instrId = 0;
     int32_t linkHandle = -1;
     int32_t comPort = 0;
-    const int32_t lookup = GetInstrIDFromSession_m(session, &instrId, &iTraceLev, &linkHandle, &comPort);
+    const int32_t lookup = GetInstrIDFromSession_m(instrSession, &instrId, &iTraceLev, &linkHandle, &comPort);
     if (lookup != 0) return lookup;
     if (instrId != 1) {
         copyText(message, MOB_MESSAGE_SIZE, "no Instrument defined for SessionNr");

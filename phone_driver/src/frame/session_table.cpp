@@ -20,8 +20,8 @@ void makeReady() {
 
 using namespace halvar;
 
-extern "C" uint16_t Mob_InvalidSessionNr_m(int32_t session) {
-    return isInvalidSession(session) ? 1 : 0;
+extern "C" uint16_t Mob_InvalidSessionNr_m(int32_t instrSession) {
+    return isInvalidSession(instrSession) ? 1 : 0;
 }
 
 extern "C" int32_t Mob_GetNewSessionNo_m(void) {
@@ -32,33 +32,33 @@ extern "C" int32_t Mob_GetNewSessionNo_m(void) {
     return -1;
 }
 
-extern "C" int32_t Mob_AddToGlSesHdl_m(int32_t session, int32_t instrId, int32_t traceLevel,
+extern "C" int32_t Mob_AddToGlSesHdl_m(int32_t instrSession, int32_t instrId, int32_t traceLevel,
                                        int32_t linkHandle, int32_t auxSession, int32_t comPort) {
     if (glSesHdl.count >= MOB_MAX_SESSIONS) return MOB_ERR_SESSION_INVALID;
-    if (isInvalidSession(session)) return MOB_ERR_SESSION_INVALID;
+    if (isInvalidSession(instrSession)) return MOB_ERR_SESSION_INVALID;
     if (glSesHdl.count == 0 && !glSesHdl.ready) makeReady();
     // Re-adding a row in use overwrites it without counting it twice.
-    if (findSession(session) == nullptr) ++glSesHdl.count;
-    glSesHdl.rows[static_cast<size_t>(session)] =
-        MobSessionRecord{session, instrId, traceLevel, linkHandle, comPort, auxSession};
+    if (findSession(instrSession) == nullptr) ++glSesHdl.count;
+    glSesHdl.rows[static_cast<size_t>(instrSession)] =
+        MobSessionRecord{instrSession, instrId, traceLevel, linkHandle, comPort, auxSession};
     return 0;
 }
 
-extern "C" int32_t WriteToGlSesHdl_m(int32_t session, int32_t instrId, int32_t traceLevel,
+extern "C" int32_t WriteToGlSesHdl_m(int32_t instrSession, int32_t instrId, int32_t traceLevel,
                                      int32_t linkHandle, int32_t auxSession, int32_t comPort) {
-    if (isInvalidSession(session)) return MOB_ERR_SESSION_INVALID;
-    MobSessionRecord* record = findSession(session);
+    if (isInvalidSession(instrSession)) return MOB_ERR_SESSION_INVALID;
+    MobSessionRecord* record = findSession(instrSession);
     if (record == nullptr) return MOB_ERR_SESSION_UNKNOWN;
-    *record = MobSessionRecord{session, instrId, traceLevel, linkHandle, comPort, auxSession};
+    *record = MobSessionRecord{instrSession, instrId, traceLevel, linkHandle, comPort, auxSession};
     return 0;
 }
 
-extern "C" int32_t GetInstrIDFromSession_m(int32_t session, int32_t* instrId,
+extern "C" int32_t GetInstrIDFromSession_m(int32_t instrSession, int32_t* instrId,
                                            int32_t* traceLevel, int32_t* linkHandle,
                                            int32_t* comPort) {
-    const int32_t status = sessionStatus(session);
+    const int32_t status = sessionStatus(instrSession);
     if (status != 0) return status;
-    const MobSessionRecord& record = *findSession(session);
+    const MobSessionRecord& record = *findSession(instrSession);
     if (instrId != nullptr) *instrId = record.instrId;
     if (traceLevel != nullptr) *traceLevel = record.traceLevel;
     if (linkHandle != nullptr) *linkHandle = record.linkHandle;
@@ -66,15 +66,15 @@ extern "C" int32_t GetInstrIDFromSession_m(int32_t session, int32_t* instrId,
     return 0;
 }
 
-extern "C" int32_t GetSessFromSession_m(int32_t session) {
-    if (isInvalidSession(session)) return MOB_ERR_SESSION_INVALID;
-    const MobSessionRecord* record = findSession(session);
+extern "C" int32_t GetSessFromSession_m(int32_t instrSession) {
+    if (isInvalidSession(instrSession)) return MOB_ERR_SESSION_INVALID;
+    const MobSessionRecord* record = findSession(instrSession);
     return record != nullptr ? record->auxSession : 0;
 }
 
-extern "C" int32_t DelSesFromGlSesHdl_m(int32_t session) {
-    if (isInvalidSession(session)) return MOB_ERR_SESSION_INVALID;
-    MobSessionRecord* record = findSession(session);
+extern "C" int32_t DelSesFromGlSesHdl_m(int32_t instrSession) {
+    if (isInvalidSession(instrSession)) return MOB_ERR_SESSION_INVALID;
+    MobSessionRecord* record = findSession(instrSession);
     if (record == nullptr) return MOB_ERR_SESSION_UNKNOWN;
     *record = kFreeRow;
     --glSesHdl.count;

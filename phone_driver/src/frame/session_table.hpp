@@ -18,21 +18,21 @@ struct SessionTable {
 
 extern SessionTable glSesHdl;
 
-inline bool isInvalidSession(int32_t session) {
-    return session < 1 || session > MOB_MAX_SESSIONS;
+inline bool isInvalidSession(int32_t instrSession) {
+    return instrSession < 1 || instrSession > MOB_MAX_SESSIONS;
 }
 
 // The record of an open session, or null.
-inline MobSessionRecord* findSession(int32_t session) {
-    if (isInvalidSession(session)) return nullptr;
-    MobSessionRecord& row = glSesHdl.rows[static_cast<size_t>(session)];
-    return row.sessionNo == session ? &row : nullptr;
+inline MobSessionRecord* findSession(int32_t instrSession) {
+    if (isInvalidSession(instrSession)) return nullptr;
+    MobSessionRecord& row = glSesHdl.rows[static_cast<size_t>(instrSession)];
+    return row.sessionNo == instrSession ? &row : nullptr;
 }
 
 // The lookup's status for a session: 0, MOB_ERR_SESSION_INVALID or MOB_ERR_SESSION_UNKNOWN.
-inline int32_t sessionStatus(int32_t session) {
-    if (isInvalidSession(session)) return MOB_ERR_SESSION_INVALID;
-    return findSession(session) != nullptr ? 0 : MOB_ERR_SESSION_UNKNOWN;
+inline int32_t sessionStatus(int32_t instrSession) {
+    if (isInvalidSession(instrSession)) return MOB_ERR_SESSION_INVALID;
+    return findSession(instrSession) != nullptr ? 0 : MOB_ERR_SESSION_UNKNOWN;
 }
 
 }  // namespace halvar

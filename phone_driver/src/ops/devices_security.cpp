@@ -23,35 +23,35 @@ const char* delayClass(int32_t delay) {
 
 }  // namespace
 
-extern "C" int32_t _Mob_WTestVUDSecurityMode(int32_t sess, int32_t* eMode,
+extern "C" int32_t _Mob_WTestVUDSecurityMode(int32_t instrSession, int32_t* eMode,
                                              const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(eMode != nullptr);
     OP_CALL_LINE(op, "Mob_WTestVUDSecurityMode( Handle=%d(COM%d), &eMode ) Sess=%d", op.handle(),
-                 op.com(), sess);
+                 op.com(), instrSession);
     op.run([&](int32_t handle) { return WTestVUDSecurityMode(handle, eMode); });
     OP_ANSWER_LINE(op, "Mob_WTestVUDSecurityMode( *eMode=%d(%s) ) = %#0x", valueAt(eMode),
                    Get_cESecurityMode(valueAt(eMode)), op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WSendOpenSecurityString(int32_t sess, const uint8_t* bSecurityString,
+extern "C" int32_t _Mob_WSendOpenSecurityString(int32_t instrSession, const uint8_t* bSecurityString,
                                                 const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(bSecurityString != nullptr);
     OP_CALL_LINE(op, "Mob_WSendOpenSecurityString( Handle=%d(COM%d), bSecurityString ) Sess=%d",
-                 op.handle(), op.com(), sess);
+                 op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WSendOpenSecurityString(handle, bSecurityString); });
     OP_ANSWER_LINE(op, "Mob_WSendOpenSecurityString() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WSendCloseSecurityString(int32_t sess, const uint8_t* bSecurityString,
+extern "C" int32_t _Mob_WSendCloseSecurityString(int32_t instrSession, const uint8_t* bSecurityString,
                                                  const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(bSecurityString != nullptr);
     OP_CALL_LINE(op, "Mob_WSendCloseSecurityString( Handle=%d(COM%d), bSecurityString ) Sess=%d",
-                 op.handle(), op.com(), sess);
+                 op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WSendCloseSecurityString(handle, bSecurityString); });
     OP_ANSWER_LINE(op, "Mob_WSendCloseSecurityString() = %#0x", op.status());
     return op.status();
@@ -61,13 +61,13 @@ HALVAR_LINK_ONLY_OP(_Mob_WSendTriggerAndWaitForAck, WSendTriggerAndWaitForAck,
                     "Mob_WSendTriggerAndWaitForAck( Handle=%d(COM%d) ) Sess=%d",
                     "Mob_WSendTriggerAndWaitForAck() = %#0x")
 
-extern "C" int32_t _Mob_WRequestBootPINSetting(int32_t sess, int32_t* pResult,
+extern "C" int32_t _Mob_WRequestBootPINSetting(int32_t instrSession, int32_t* pResult,
                                                uint8_t* pbBootEnablePIN,
                                                const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(pResult != nullptr && pbBootEnablePIN != nullptr);
     OP_CALL_LINE(op, "Mob_WRequestBootPINSetting( Handle=%d(COM%d)) Sess=%d", op.handle(),
-                 op.com(), sess);
+                 op.com(), instrSession);
     op.run([&](int32_t handle) { return WRequestBootPINSetting(handle, pResult, pbBootEnablePIN); });
     OP_ANSWER_LINE(op, "Mob_WRequestBootPINSetting(*pResult=%d (%s) , *pbBootEnablePIN = %d ) = %#0x",
                    valueAt(pResult), Get_cT_RBPResults(valueAt(pResult)), valueAt(pbBootEnablePIN),
@@ -75,12 +75,12 @@ extern "C" int32_t _Mob_WRequestBootPINSetting(int32_t sess, int32_t* pResult,
     return op.status();
 }
 
-extern "C" int32_t _Mob_WFreezeSecurityData(int32_t sess, uint8_t* pIMEI, int32_t* pFreezeResult,
+extern "C" int32_t _Mob_WFreezeSecurityData(int32_t instrSession, uint8_t* pIMEI, int32_t* pFreezeResult,
                                             const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(pIMEI != nullptr && pFreezeResult != nullptr);
     OP_CALL_LINE(op, "Mob_WFreezeSecurityData( Handle=%d(COM%d)) Sess=%d", op.handle(), op.com(),
-                 sess);
+                 instrSession);
     op.run([&](int32_t handle) { return WFreezeSecurityData(handle, pIMEI, pFreezeResult); });
     OP_ANSWER_LINE(op, "Mob_WFreezeSecurityData(*pIMEI=%d , *pFreezeResult = %d  (%s)) = %#0x",
                    valueAt(pIMEI), valueAt(pFreezeResult),
@@ -88,16 +88,16 @@ extern "C" int32_t _Mob_WFreezeSecurityData(int32_t sess, uint8_t* pIMEI, int32_
     return op.status();
 }
 
-extern "C" int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t sess,
+extern "C" int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t instrSession,
                                                               const uint8_t* bSecurityBuffer,
                                                               int32_t* pDelay,
                                                               const char* pszCallerFile,
                                                               int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(bSecurityBuffer != nullptr && pDelay != nullptr);
     OP_CALL_LINE(op,
                  "Mob_WSendOpenSecurityStringwithDelayValue( Handle=%d(COM%d), bSecurityBuffer, &pDelay ) Sess=%d",
-                 op.handle(), op.com(), sess);
+                 op.handle(), op.com(), instrSession);
     op.run(
         [&](int32_t handle) {
             *pDelay = WSendOpenSecurityStringwithDelayValue(handle, bSecurityBuffer);

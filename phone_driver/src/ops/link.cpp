@@ -18,70 +18,70 @@ extern "C" int32_t _Mob_WConfigLibrary(int32_t ZelmType, const char* pszCallerFi
     return op.status();
 }
 
-extern "C" int32_t _Mob_WComOpen(int32_t sess, uint32_t dwBaudrate, const char* pszCallerFile,
+extern "C" int32_t _Mob_WComOpen(int32_t instrSession, uint32_t dwBaudrate, const char* pszCallerFile,
                                  int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     if (!op.ok()) return op.status();
     OP_CALL_LINE(op, "Mob_WComOpen( ComPort=%d(COM%d), dwBaudrate=%d ) Sess=%d", op.comPort(),
-                 op.com(), dwBaudrate, sess);
+                 op.com(), dwBaudrate, instrSession);
     if (op.linkOpen()) return MOB_ERR_LIBRARY;  // refused without an answer line
     const int32_t handle = WComOpen(op.comPort(), dwBaudrate);
     if (handle == -1) {
         op.setStatus(MOB_ERR_LIBRARY);
     } else {
-        op.setStatus(WriteToGlSesHdl_m(sess, op.instrId(), iTraceLev, handle, -1, op.comPort()));
+        op.setStatus(WriteToGlSesHdl_m(instrSession, op.instrId(), iTraceLev, handle, -1, op.comPort()));
     }
     OP_ANSWER_LINE(op, "Mob_WComOpen( Handle=%d ) = %#0x", handle, op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WComClose(int32_t sess, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WComClose( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), sess);
+extern "C" int32_t _Mob_WComClose(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WComClose( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     if (op.run([](int32_t handle) { return WComClose(handle); }) != 0) {
-        op.setStatus(WriteToGlSesHdl_m(sess, op.instrId(), iTraceLev, -1, -1, op.comPort()));
+        op.setStatus(WriteToGlSesHdl_m(instrSession, op.instrId(), iTraceLev, -1, -1, op.comPort()));
     }
     OP_ANSWER_LINE(op, "Mob_WComClose() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WComSetTimeOut(int32_t sess, uint32_t dwTimeOutConstant,
+extern "C" int32_t _Mob_WComSetTimeOut(int32_t instrSession, uint32_t dwTimeOutConstant,
                                        const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WComSetTimeOut( Handle=%d(COM%d), dwTimeOutConstant=%dms ) Sess=%d",
-                 op.handle(), op.com(), dwTimeOutConstant, sess);
+                 op.handle(), op.com(), dwTimeOutConstant, instrSession);
     op.run([&](int32_t handle) { return WComSetTimeOut(handle, dwTimeOutConstant); });
     OP_ANSWER_LINE(op, "Mob_WComSetTimeOut() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WComConfigure(int32_t sess, uint32_t dwBaudrate, const char* pszCallerFile,
+extern "C" int32_t _Mob_WComConfigure(int32_t instrSession, uint32_t dwBaudrate, const char* pszCallerFile,
                                       int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WComConfigure( Handle=%d(COM%d), dwBaudrate=%d ) Sess=%d", op.handle(),
-                 op.com(), dwBaudrate, sess);
+                 op.com(), dwBaudrate, instrSession);
     op.run([&](int32_t handle) { return WComConfigure(handle, dwBaudrate); });
     OP_ANSWER_LINE(op, "Mob_WComConfigure() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WGetComConfiguration(int32_t sess, uint32_t* pdwBaudrate,
+extern "C" int32_t _Mob_WGetComConfiguration(int32_t instrSession, uint32_t* pdwBaudrate,
                                              const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(pdwBaudrate != nullptr);
     OP_CALL_LINE(op, "Mob_WGetComConfiguration( Handle=%d(COM%d), &pdwBaudrate ) Sess=%d",
-                 op.handle(), op.com(), sess);
+                 op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WGetComConfiguration(handle, pdwBaudrate); });
     OP_ANSWER_LINE(op, "Mob_WGetComConfiguration( *pdwBaudrate=%d ) = %#0x", valueAt(pdwBaudrate),
                    op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WComParity(int32_t sess, uint8_t bParity, const char* pszCallerFile,
+extern "C" int32_t _Mob_WComParity(int32_t instrSession, uint8_t bParity, const char* pszCallerFile,
                                    int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WComParity( Handle=%d(COM%d), bParity=%d(%s) ) Sess=%d", op.handle(),
-                 op.com(), bParity, Get_cParity_m(bParity), sess);
+                 op.com(), bParity, Get_cParity_m(bParity), instrSession);
     op.run([&](int32_t handle) { return WComParity(handle, bParity); });
     OP_ANSWER_LINE(op, "Mob_WComParity() = %#0x", op.status());
     return op.status();
@@ -95,12 +95,12 @@ HALVAR_LINK_ONLY_OP(_Mob_WPingMobileFast, WPingMobileFast,
                     "Mob_WPingMobileFast( Handle=%d(COM%d) ) Sess=%d",
                     "Mob_WPingMobileFast() = %#0x")
 
-extern "C" int32_t _Mob_WMobileComConfigure(int32_t sess, uint32_t dwCurrentBaudrate,
+extern "C" int32_t _Mob_WMobileComConfigure(int32_t instrSession, uint32_t dwCurrentBaudrate,
                                             uint32_t dwNewBaudrate, const char* pszCallerFile,
                                             int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WMobileComConfigure( Handle=%d(COM%d), %d, %d ) Sess=%d", op.handle(),
-                 op.com(), dwCurrentBaudrate, dwNewBaudrate, sess);
+                 op.com(), dwCurrentBaudrate, dwNewBaudrate, instrSession);
     op.run([&](int32_t handle) {
         return WMobileComConfigure(handle, dwCurrentBaudrate, dwNewBaudrate);
     });

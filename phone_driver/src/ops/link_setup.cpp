@@ -9,11 +9,11 @@
 
 using namespace halvar;
 
-extern "C" int32_t _Mob_SetCpuSpeed(int32_t sess, int32_t CpuSpeed, const char* pszCallerFile,
+extern "C" int32_t _Mob_SetCpuSpeed(int32_t instrSession, int32_t CpuSpeed, const char* pszCallerFile,
                                     int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_SetCpuSpeed( Handle=%d(COM%d), CpuSpeed=%d(%s) ) Sess=%d", op.handle(),
-                 op.com(), CpuSpeed, Get_cenCSpeed(CpuSpeed), sess);
+                 op.com(), CpuSpeed, Get_cenCSpeed(CpuSpeed), instrSession);
     op.run([&](int32_t handle) { return SetCpuSpeed(handle, CpuSpeed); });
     OP_ANSWER_LINE(op, "Mob_SetCpuSpeed( ) = %#0x", op.status());
     return op.status();
@@ -27,25 +27,25 @@ HALVAR_LINK_ONLY_OP(_Mob_WInitAutoBauding, WInitAutoBauding,
                     "Mob_WInitAutoBauding( Handle=%d(COM%d) ) Sess=%d",
                     "Mob_WInitAutoBauding() = %#0x")
 
-extern "C" int32_t _Mob_WExecATCommand(int32_t sess, const char* atCommand, int32_t size,
+extern "C" int32_t _Mob_WExecATCommand(int32_t instrSession, const char* atCommand, int32_t size,
                                        int32_t echo, const char* pszCallerFile,
                                        int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(atCommand != nullptr);
     OP_CALL_LINE(op, "Mob_WExecATCommand( Handle=%d(COM%d), atCommand=%.*s, size=%d, echo=%d ) Sess=%d",
                  op.handle(), op.com(), callerTextLength(atCommand), textOf(atCommand), size, echo,
-                 sess);
+                 instrSession);
     op.run([&](int32_t handle) { return WExecATCommand(handle, atCommand, size, echo); });
     OP_ANSWER_LINE(op, "Mob_WExecATCommand() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WComStartDebugging(int32_t sess, const char* pszFileName,
+extern "C" int32_t _Mob_WComStartDebugging(int32_t instrSession, const char* pszFileName,
                                            const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(pszFileName != nullptr);
     OP_CALL_LINE(op, "Mob_WComStartDebugging(Handle=%d(COM%d), pszFileName=%.*s ) Sess=%d",
-                 op.handle(), op.com(), callerTextLength(pszFileName), textOf(pszFileName), sess);
+                 op.handle(), op.com(), callerTextLength(pszFileName), textOf(pszFileName), instrSession);
     op.run([&](int32_t handle) { return WComStartDebugging(handle, pszFileName); });
     OP_ANSWER_LINE(op, "Mob_WComStartDebugging( ) = %#0x", op.status());
     return op.status();
@@ -55,11 +55,11 @@ HALVAR_LINK_ONLY_OP(_Mob_WComSopDebugging, WComSopDebugging,
                     "Mob_WComSopDebugging( Handle=%d(COM%d) ) Sess=%d",
                     "Mob_WComSopDebugging( ) = %#0x")
 
-extern "C" int32_t _Mob_WEnableDebugEvents(int32_t sess, int32_t bEnableEvents,
+extern "C" int32_t _Mob_WEnableDebugEvents(int32_t instrSession, int32_t bEnableEvents,
                                            const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WEnableDebugEvents( Handle=%d(COM%d), bEnableEvents=%d ) Sess=%d",
-                 op.handle(), op.com(), bEnableEvents, sess);
+                 op.handle(), op.com(), bEnableEvents, instrSession);
     op.run([&](int32_t handle) { return WEnableDebugEvents(handle, bEnableEvents); });
     OP_ANSWER_LINE(op, "Mob_WEnableDebugEvents() = %#0x", op.status());
     return op.status();

@@ -12,11 +12,11 @@ namespace {
 
 // A service-mode start: the outside function takes the boot flag and the delay.
 template <class Outside>
-int32_t startServiceMode(const char* name, Outside outside, int32_t sess, int32_t eBootflag,
+int32_t startServiceMode(const char* name, Outside outside, int32_t instrSession, int32_t eBootflag,
                          uint16_t wDelayTime, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "%s( Handle=%d(COM%d), eBootflag=%d(%s), wDelayTime=%d ) Sess=%d", name,
-                 op.handle(), op.com(), eBootflag, Get_cEBootDSP_m(eBootflag), wDelayTime, sess);
+                 op.handle(), op.com(), eBootflag, Get_cEBootDSP_m(eBootflag), wDelayTime, instrSession);
     op.run([&](int32_t handle) { return outside(handle, eBootflag, uint32_t{wDelayTime}); });
     OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
     return op.status();
@@ -24,36 +24,36 @@ int32_t startServiceMode(const char* name, Outside outside, int32_t sess, int32_
 
 }  // namespace
 
-extern "C" int32_t _Mob_WInitServiceMode(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WInitServiceMode(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                          const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WInitServiceMode", WInitServiceMode, sess, eBootflag, wDelayTime,
+    return startServiceMode("Mob_WInitServiceMode", WInitServiceMode, instrSession, eBootflag, wDelayTime,
                             pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WRestartSMI(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WRestartSMI(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                     const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WRestartSMI", WRestartSMI, sess, eBootflag, wDelayTime,
+    return startServiceMode("Mob_WRestartSMI", WRestartSMI, instrSession, eBootflag, wDelayTime,
                             pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WInitTdmaServiceMode(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WInitTdmaServiceMode(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                              const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WInitTdmaServiceMode", WInitTdmaServiceMode, sess, eBootflag,
+    return startServiceMode("Mob_WInitTdmaServiceMode", WInitTdmaServiceMode, instrSession, eBootflag,
                             wDelayTime, pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WInitServiceModeFast(int32_t sess, int32_t eBootflag, uint16_t wDelayTime,
+extern "C" int32_t _Mob_WInitServiceModeFast(int32_t instrSession, int32_t eBootflag, uint16_t wDelayTime,
                                              const char* pszCallerFile, int32_t iCallerLine) {
-    return startServiceMode("Mob_WInitServiceModeFast", WInitServiceModeFast, sess, eBootflag,
+    return startServiceMode("Mob_WInitServiceModeFast", WInitServiceModeFast, instrSession, eBootflag,
                             wDelayTime, pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WTestServiceMode(int32_t sess, int32_t* peMode, const char* pszCallerFile,
+extern "C" int32_t _Mob_WTestServiceMode(int32_t instrSession, int32_t* peMode, const char* pszCallerFile,
                                          int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(peMode != nullptr);
     OP_CALL_LINE(op, "Mob_WTestServiceMode( Handle=%d(COM%d), &peMode, ) Sess=%d", op.handle(),
-                 op.com(), sess);
+                 op.com(), instrSession);
     op.run([&](int32_t handle) { return WTestServiceMode(handle, peMode); });
     OP_ANSWER_LINE(op, "Mob_WTestServiceMode( *peMode=%d(%s) ) = %#0x", valueAt(peMode),
                    Get_cEServiceMode_m(valueAt(peMode)), op.status());
@@ -71,11 +71,11 @@ HALVAR_LINK_ONLY_OP(_Mob_WMobileOff, WMobileOff,
 HALVAR_LINK_ONLY_OP(_Mob_WKillMobile, WKillMobile,
                     "Mob_WKillMobile( Handle=%d(COM%d) ) Sess=%d", "Mob_WKillMobile() = %#0x")
 
-extern "C" int32_t _Mob_WControlIgnition(int32_t sess, int32_t eIgnition, const char* pszCallerFile,
+extern "C" int32_t _Mob_WControlIgnition(int32_t instrSession, int32_t eIgnition, const char* pszCallerFile,
                                          int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WControlIgnition( Handle=%d(COM%d), eIgnition=%d (%s), ) Sess=%d",
-                 op.handle(), op.com(), eIgnition, Get_cEIgnition(eIgnition), sess);
+                 op.handle(), op.com(), eIgnition, Get_cEIgnition(eIgnition), instrSession);
     op.run([&](int32_t handle) { return WControlIgnition(handle, eIgnition); });
     OP_ANSWER_LINE(op, "Mob_WControlIgnition(  ) = %#0x", op.status());
     return op.status();
@@ -101,11 +101,11 @@ HALVAR_LINK_ONLY_OP(_Mob_WEnableTestMode, WEnableTestMode,
                     "Mob_WEnableTestMode( Handle=%d(COM%d) ) Sess=%d",
                     "Mob_WEnableTestMode() = %#0x")
 
-extern "C" int32_t _Mob_WSetManufactureMode(int32_t sess, int32_t bMode, const char* pszCallerFile,
+extern "C" int32_t _Mob_WSetManufactureMode(int32_t instrSession, int32_t bMode, const char* pszCallerFile,
                                             int32_t iCallerLine) {
-    DriverOp op(sess, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WSetManufactureMode( Handle=%d(COM%d), bMode=%d ) Sess=%d", op.handle(),
-                 op.com(), bMode, sess);
+                 op.com(), bMode, instrSession);
     op.run([&](int32_t handle) { return WSetManufactureMode(handle, bMode); });
     OP_ANSWER_LINE(op, "Mob_WSetManufactureMode() = %#0x", op.status());
     return op.status();

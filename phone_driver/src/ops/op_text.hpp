@@ -32,9 +32,9 @@ inline int callerTextLength(const char* text) { return shownLength(text, kTraceB
 // An operation that hands the outside function only the link handle and answers with its
 // status alone; callText takes the handle, the COM port and the session, answerText the status.
 #define HALVAR_LINK_ONLY_OP(name, outside, callText, answerText)                        \
-    extern "C" int32_t name(int32_t sess, const char* pszCallerFile, int32_t iCallerLine) { \
-        halvar::DriverOp op(sess, pszCallerFile, iCallerLine);                          \
-        OP_CALL_LINE(op, callText, op.handle(), op.com(), sess);                        \
+    extern "C" int32_t name(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) { \
+        halvar::DriverOp op(instrSession, pszCallerFile, iCallerLine);                          \
+        OP_CALL_LINE(op, callText, op.handle(), op.com(), instrSession);                        \
         op.run([](int32_t handle) { return outside(handle); });                         \
         OP_ANSWER_LINE(op, answerText, op.status());                                     \
         return op.status();                                                              \

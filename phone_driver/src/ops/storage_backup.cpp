@@ -13,11 +13,11 @@ using namespace halvar;
 static_assert(std::is_same_v<MobStorageProgress, KestrunProgress>);
 
 #define HALVAR_TRANSFER(Name)                                                                        \
-    extern "C" int32_t _Mob_##Name(int32_t session, int32_t fpOut, MobStorageProgress CallBackFun,  \
+    extern "C" int32_t _Mob_##Name(int32_t instrSession, int32_t fpOut, MobStorageProgress CallBackFun,  \
                                    const char* pszCallerFile, int32_t iCallerLine) {                \
-        DriverOp op(session, pszCallerFile, iCallerLine);                                            \
+        DriverOp op(instrSession, pszCallerFile, iCallerLine);                                            \
         OP_CALL_LINE(op, "Mob_" #Name "( Handle=%d(COM%d), &fpOut, CallBackFun) Sess=%d",            \
-                     op.handle(), op.com(), session);                                                \
+                     op.handle(), op.com(), instrSession);                                                \
         op.run([&](int32_t handle) { return Name(handle, fpOut, CallBackFun); });                   \
         OP_ANSWER_LINE(op, "Mob_" #Name "( ) = %#0x", op.status());                                  \
         return op.status();                                                                          \

@@ -14,9 +14,9 @@ constexpr auto textGiven = [](const char* text) { return text != nullptr; };
 
 }  // namespace
 
-extern "C" int32_t _Mob_WEesInit(int32_t session, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine, session > 0);
-    OP_CALL_LINE(op, "Mob_WEesInit( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), session);
+extern "C" int32_t _Mob_WEesInit(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0);
+    OP_CALL_LINE(op, "Mob_WEesInit( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WEesInit(handle); });
     OP_ANSWER_LINE(op, "Mob_WEesInit() = %#0x", op.status());
     return op.status();
@@ -30,12 +30,12 @@ extern "C" int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine
     return op.status();
 }
 
-extern "C" int32_t _Mob_WEesReadBlock(int32_t session, uint16_t wBlockNumber, uint16_t* pwBlockSize,
+extern "C" int32_t _Mob_WEesReadBlock(int32_t instrSession, uint16_t wBlockNumber, uint16_t* pwBlockSize,
                                       uint8_t* pbData, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine,
-                session > 0 && pwBlockSize != nullptr && pbData != nullptr);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine,
+                instrSession > 0 && pwBlockSize != nullptr && pbData != nullptr);
     OP_CALL_LINE(op, "Mob_WEesReadBlock( Handle=%d(COM%d), wBlockNumber=%d, &pwBlockSize, &pbData ) Sess=%d",
-                 op.handle(), op.com(), wBlockNumber, session);
+                 op.handle(), op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesReadBlock(handle, wBlockNumber, pwBlockSize, pbData); });
     OP_ANSWER_LINE(op, "Mob_WEesReadBlock( *pwBlockSize=%d, *pbData=%#x ... ) = %#0x", valueAt(pwBlockSize),
                    firstByte(pbData, valueAt(pwBlockSize)), op.status());
@@ -43,33 +43,33 @@ extern "C" int32_t _Mob_WEesReadBlock(int32_t session, uint16_t wBlockNumber, ui
     return op.status();
 }
 
-extern "C" int32_t _Mob_WEesWriteBlock(int32_t session, uint16_t wBlockNumber, uint16_t wBlockSize,
+extern "C" int32_t _Mob_WEesWriteBlock(int32_t instrSession, uint16_t wBlockNumber, uint16_t wBlockSize,
                                        const uint8_t* pbData, const char* pszCallerFile,
                                        int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine, session > 0 && pbData != nullptr);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0 && pbData != nullptr);
     OP_CALL_LINE(op, "Mob_WEesWriteBlock( Handle=%d(COM%d), wBlockNumber=%d, wBlockSize=%d, &pbData ) Sess=%d",
-                 op.handle(), op.com(), wBlockNumber, wBlockSize, session);
+                 op.handle(), op.com(), wBlockNumber, wBlockSize, instrSession);
     op.dump(wBlockSize, pbData, "pbData");
     op.run([&](int32_t handle) { return WEesWriteBlock(handle, wBlockNumber, wBlockSize, pbData); });
     OP_ANSWER_LINE(op, "Mob_WEesWriteBlock() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WEesDeleteBlock(int32_t session, uint16_t wBlockNumber, const char* pszCallerFile,
+extern "C" int32_t _Mob_WEesDeleteBlock(int32_t instrSession, uint16_t wBlockNumber, const char* pszCallerFile,
                                         int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine, session > 0);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0);
     OP_CALL_LINE(op, "Mob_WEesDeleteBlock( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d", op.handle(),
-                 op.com(), wBlockNumber, session);
+                 op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesDeleteBlock(handle, wBlockNumber); });
     OP_ANSWER_LINE(op, "Mob_WEesDeleteBlock() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t session, uint16_t wBlockNumber,
+extern "C" int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t instrSession, uint16_t wBlockNumber,
                                                       const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine, session > 0);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0);
     OP_CALL_LINE(op, "Mob_WEesDeleteBlockWithPhysicalNr( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d",
-                 op.handle(), op.com(), wBlockNumber, session);
+                 op.handle(), op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesDeleteBlockWithPhysicalNr(handle, wBlockNumber); });
     OP_ANSWER_LINE(op, "Mob_WEesDeleteBlockWithPhysicalNr() = %#0x", op.status());
     return op.status();

@@ -34,11 +34,11 @@ struct BoundedText {
 
 }  // namespace
 
-extern "C" int32_t _Mob_WPeekByte(int32_t session, uint32_t dwAddress, uint8_t* pbByte,
+extern "C" int32_t _Mob_WPeekByte(int32_t instrSession, uint32_t dwAddress, uint8_t* pbByte,
                                   const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WPeekByte( Handle=%d(COM%d), dwAddress=%d, &pbByte ) Sess=%d", op.handle(),
-                 op.com(), signedAddress(dwAddress), session);
+                 op.com(), signedAddress(dwAddress), instrSession);
     op.require(pbByte != nullptr);
     op.run([&](int32_t handle) { return WPeekByte(handle, dwAddress, pbByte); });
     OP_ANSWER_LINE(op, "Mob_WPeekByte( Handle=%d(COM%d), dwAddress=%d, *pbByte=%#04x ) = %#0x", op.handle(),
@@ -46,11 +46,11 @@ extern "C" int32_t _Mob_WPeekByte(int32_t session, uint32_t dwAddress, uint8_t* 
     return op.status();
 }
 
-extern "C" int32_t _Mob_WPeekWord(int32_t session, uint32_t dwAddress, uint16_t* pwWord,
+extern "C" int32_t _Mob_WPeekWord(int32_t instrSession, uint32_t dwAddress, uint16_t* pwWord,
                                   const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WPeekWord( Handle=%d(COM%d), dwAddress=%d, &pwWord ) Sess=%d", op.handle(),
-                 op.com(), signedAddress(dwAddress), session);
+                 op.com(), signedAddress(dwAddress), instrSession);
     op.require(pwWord != nullptr);
     op.run([&](int32_t handle) { return WPeekWord(handle, dwAddress, pwWord); });
     OP_ANSWER_LINE(op, "Mob_WPeekWord( Handle=%d(COM%d), dwAddress=%d, *pwWord=%#06x ) = %#0x", op.handle(),
@@ -58,13 +58,13 @@ extern "C" int32_t _Mob_WPeekWord(int32_t session, uint32_t dwAddress, uint16_t*
     return op.status();
 }
 
-extern "C" int32_t _Mob_WPeekMemory(int32_t session, uint32_t dwStartAddress, uint32_t dwEndAddress,
+extern "C" int32_t _Mob_WPeekMemory(int32_t instrSession, uint32_t dwStartAddress, uint32_t dwEndAddress,
                                     uint8_t* pbData, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op,
                  "Mob_WPeekMemory( Handle=%d(COM%d), dwStartAddress=%#x(hex), dwEndAddress=%#x(hex), "
                  "&pbData ) Sess=%d",
-                 op.handle(), op.com(), dwStartAddress, dwEndAddress, session);
+                 op.handle(), op.com(), dwStartAddress, dwEndAddress, instrSession);
     op.require(pbData != nullptr);
     op.run([&](int32_t handle) { return WPeekMemory(handle, dwStartAddress, dwEndAddress, pbData); });
     OP_ANSWER_LINE(op, "Mob_WPeekMemory( dwStartAddress=%#x(hex), dwEndAddress=%#x(hex), &pbData ) = %#0x",
@@ -73,33 +73,33 @@ extern "C" int32_t _Mob_WPeekMemory(int32_t session, uint32_t dwStartAddress, ui
     return op.status();
 }
 
-extern "C" int32_t _Mob_WPokeByte(int32_t session, uint32_t dwAddress, uint8_t bByte,
+extern "C" int32_t _Mob_WPokeByte(int32_t instrSession, uint32_t dwAddress, uint8_t bByte,
                                   const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WPokeByte( Handle=%d(COM%d), dwAddress=%#x(hex), bByte=%#x(hex) ) Sess=%d",
-                 op.handle(), op.com(), dwAddress, bByte, session);
+                 op.handle(), op.com(), dwAddress, bByte, instrSession);
     op.run([&](int32_t handle) { return WPokeByte(handle, dwAddress, bByte); });
     OP_ANSWER_LINE(op, "Mob_WPokeByte() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WPokeWord(int32_t session, uint32_t dwAddress, uint16_t wWord,
+extern "C" int32_t _Mob_WPokeWord(int32_t instrSession, uint32_t dwAddress, uint16_t wWord,
                                   const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WPokeWord( Handle=%d(COM%d), dwAddress=%#x(hex), wWord=%#x(hex) ) Sess=%d",
-                 op.handle(), op.com(), dwAddress, wWord, session);
+                 op.handle(), op.com(), dwAddress, wWord, instrSession);
     op.run([&](int32_t handle) { return WPokeWord(handle, dwAddress, wWord); });
     OP_ANSWER_LINE(op, "Mob_WPokeWord() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WPokeMemory(int32_t session, uint32_t dwStartAddress, uint32_t dwEndAddress,
+extern "C" int32_t _Mob_WPokeMemory(int32_t instrSession, uint32_t dwStartAddress, uint32_t dwEndAddress,
                                     const uint8_t* pbData, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op,
                  "Mob_WPokeMemory( Handle=%d(COM%d), dwStartAddress=%#x(hex), dwEndAddress%#x(hex), "
                  "&pbData ) Sess=%d",
-                 op.handle(), op.com(), dwStartAddress, dwEndAddress, session);
+                 op.handle(), op.com(), dwStartAddress, dwEndAddress, instrSession);
     op.dump(rangeCount(dwStartAddress, dwEndAddress), pbData, "pbData");
     op.require(pbData != nullptr);
     op.run([&](int32_t handle) { return WPokeMemory(handle, dwStartAddress, dwEndAddress, pbData); });
@@ -107,12 +107,12 @@ extern "C" int32_t _Mob_WPokeMemory(int32_t session, uint32_t dwStartAddress, ui
     return op.status();
 }
 
-extern "C" int32_t _Mob_WReadEEPROM(int32_t session, uint8_t bEepromParam1, uint8_t bEepromParam2,
+extern "C" int32_t _Mob_WReadEEPROM(int32_t instrSession, uint8_t bEepromParam1, uint8_t bEepromParam2,
                                     uint16_t wByteCount, uint8_t* pbData, const char* pszCallerFile,
                                     int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WReadEEPROM(Handle=%d(COM%d), %d, %d, %d, &pbData ) Sess=%d", op.handle(), op.com(),
-                 bEepromParam1, bEepromParam2, wByteCount, session);
+                 bEepromParam1, bEepromParam2, wByteCount, instrSession);
     op.require(pbData != nullptr);
     op.run([&](int32_t handle) { return WReadEEPROM(handle, bEepromParam1, bEepromParam2, wByteCount, pbData); });
     OP_ANSWER_LINE(op, "Mob_WReadEEPROM() = %#0x", op.status());
@@ -120,12 +120,12 @@ extern "C" int32_t _Mob_WReadEEPROM(int32_t session, uint8_t bEepromParam1, uint
     return op.status();
 }
 
-extern "C" int32_t _Mob_WWriteEEPROM(int32_t session, uint8_t bEepromParam1, uint8_t bEepromParam2,
+extern "C" int32_t _Mob_WWriteEEPROM(int32_t instrSession, uint8_t bEepromParam1, uint8_t bEepromParam2,
                                      uint16_t wByteCount, const uint8_t* pbData, const char* pszCallerFile,
                                      int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WWriteEEPROM(Handle=%d(COM%d), %d, %d, %d, &pbData ) Sess=%d", op.handle(), op.com(),
-                 bEepromParam1, bEepromParam2, wByteCount, session);
+                 bEepromParam1, bEepromParam2, wByteCount, instrSession);
     op.dump(wByteCount, pbData, "pbData");
     op.require(pbData != nullptr);
     op.run([&](int32_t handle) { return WWriteEEPROM(handle, bEepromParam1, bEepromParam2, wByteCount, pbData); });
@@ -133,11 +133,11 @@ extern "C" int32_t _Mob_WWriteEEPROM(int32_t session, uint8_t bEepromParam1, uin
     return op.status();
 }
 
-extern "C" int32_t _Mob_WGet_FFS_Info(int32_t session, int32_t* p_result, void* pFFS_Ident_Block_Info,
+extern "C" int32_t _Mob_WGet_FFS_Info(int32_t instrSession, int32_t* p_result, void* pFFS_Ident_Block_Info,
                                       void* pFFS_Ident_Info, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
     OP_CALL_LINE(op, "Mob_WGet_FFS_Info( Handle=%d(COM%d), &p_result, &pFFS_Ident_Block_Info, &pFFS_Ident_Info ) Sess=%d",
-                 op.handle(), op.com(), session);
+                 op.handle(), op.com(), instrSession);
     op.require(p_result != nullptr && pFFS_Ident_Block_Info != nullptr && pFFS_Ident_Info != nullptr);
     op.run([&](int32_t handle) {
         return WGet_FFS_Info(handle, p_result, static_cast<KestrunFfsIdentBlockInfo*>(pFFS_Ident_Block_Info),
@@ -150,36 +150,36 @@ extern "C" int32_t _Mob_WGet_FFS_Info(int32_t session, int32_t* p_result, void* 
     return op.status();
 }
 
-extern "C" int32_t _Mob_WDeleteVoiceMemoOnRestart(int32_t session, const char* pszCallerFile,
+extern "C" int32_t _Mob_WDeleteVoiceMemoOnRestart(int32_t instrSession, const char* pszCallerFile,
                                                   int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine, session != 0);
-    OP_CALL_LINE(op, "Mob_WDeleteVoiceMemoOnRestart( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), session);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession != 0);
+    OP_CALL_LINE(op, "Mob_WDeleteVoiceMemoOnRestart( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WDeleteVoiceMemoOnRestart(handle); });
     OP_ANSWER_LINE(op, "Mob_WDeleteVoiceMemoOnRestart() = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WInvalidateUserDataInstance(int32_t session, int32_t eUserDataInstance,
+extern "C" int32_t _Mob_WInvalidateUserDataInstance(int32_t instrSession, int32_t eUserDataInstance,
                                                     const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WInvalidateUserDataInstance( Handle=%d(COM%d)) Sess=%d", op.handle(), op.com(), session);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WInvalidateUserDataInstance( Handle=%d(COM%d)) Sess=%d", op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WInvalidateUserDataInstance(handle, eUserDataInstance); });
     OP_ANSWER_LINE(op, "Mob_WInvalidateUserDataInstance = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WWrite_D84_Otp(int32_t session, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WWrite_D84_Otp( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), session);
+extern "C" int32_t _Mob_WWrite_D84_Otp(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WWrite_D84_Otp( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WWrite_D84_Otp(handle); });
     OP_ANSWER_LINE(op, "Mob_WWrite_D84_Otp( ) = %#0x", op.status());
     return op.status();
 }
 
-extern "C" int32_t _Mob_WRead_D84_Otp(int32_t session, char* pVersion, const char* pszCallerFile,
+extern "C" int32_t _Mob_WRead_D84_Otp(int32_t instrSession, char* pVersion, const char* pszCallerFile,
                                       int32_t iCallerLine) {
-    DriverOp op(session, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WRead_D84_Otp( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), session);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "Mob_WRead_D84_Otp( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     op.require(pVersion != nullptr);
     op.run([&](int32_t handle) { return WRead_D84_Otp(handle, pVersion); });
     // The buffer may hold no text when no call was made: at most its documented room is shown.

@@ -5,18 +5,19 @@
 // the four message switches, the last-error text and the accessor families over them.
 //
 // A store library owns one StoreFrame object, made with its own module name and revision
-// text, and describes each of its values once as a Value or a Table below. Its exported
-// accessors are then one line each, handing STORE_HERE (the accessor's name and line), the
-// value and the caller's arguments to the matching StoreFrame member. The frame is header
-// only and every library that includes it gets its own private copy of it: the switches and
-// the last-error text of one store are never those of another.
+// text, and describes each of its values once as a Value, Bytes, Text or Table below. Each
+// exported accessor then stands under its own full name as one line that hands STORE_HERE
+// (the accessor's name and line), the value and the caller's arguments to the matching
+// StoreFrame member; every refusal passes its own reason text. The frame is header only and
+// every library that includes it gets its own private copy of it: the switches and the
+// last-error text of one store are never those of another.
 //
 // How a store uses it (the SIM-lock store, for instance):
 //
 //   // CMake: station_add_shared_library(Perlund SOURCES ... PRIVATE_LINKS station_store_frame)
 //   StoreFrame& perlund() { static StoreFrame frame{"Perlund", "1.00"}; return frame; }
 //   Table<int32_t, 25> mcc{"iMcc"};
-//   Value<std::array<uint8_t, 1024>> encBlock1{"pucEncBlock1"};
+//   Bytes<1024> encBlock1{"pucEncBlock1"};
 //
 //   void Perlund_MsgVarInit(char on) { perlund().setVarInit(on); }         // and the other three
 //   void SimGet_LastErrorMsg(char* b, int32_t n) { perlund().copyLastError(b, n); }
@@ -75,6 +76,12 @@ struct Value {
     T value{};
     uint8_t flag = 0;
 };
+
+// A block of N bytes and a text of N characters (no terminator kept), each under one flag.
+template <std::size_t N>
+using Bytes = Value<std::array<uint8_t, N>>;
+template <std::size_t N>
+using Text = Value<std::array<char, N>>;
 
 // N elements, each with its own flag. The elements live on the heap so that large tables do
 // not take room in the library file.
@@ -276,20 +283,31 @@ public:
         return 0;
     }
     // Put of the first count bytes or characters of a field of N; the rest keep their contents.
-    // A count above N is refused with tooLarge.
+    // A count of 0 copies nothing but marks the field as put. A count above N is refused with
+    // tooLarge, the accessor's own text (kSizeTooLarge is one of them).
     template <typename Byte, std::size_t N>
     int32_t putFront(CallSite site, Value<std::array<Byte, N>>& v, const Byte* data, int32_t count,
-                     const char* tooLarge = kSizeTooLarge) {
+                     const char* tooLarge) {
         if (!frontFits(site, data, count, N, tooLarge)) return kStoreError;
         markPut(v.flag, v.name);
         std::copy_n(data, count, v.value.begin());
         return 0;
     }
+    // Get of the first count bytes or characters of a field of N into a buffer of count.
+    template <typename Byte, std::size_t N>
+    int32_t getFront(CallSite site, const Value<std::array<Byte, N>>& v, Byte* buffer,
+                     int32_t count, const char* tooLarge) {
+        if (!frontFits<Byte>(site, buffer, count, N, tooLarge)) return kStoreError;
+        checkValue(v.flag, v.name);
+        std::copy_n(v.value.begin(), count, buffer);
+        return 0;
+    }
     // Tests the count and the buffer of a copy to or from the front of a field of capacity
-    // bytes; a count above capacity is refused with tooLarge.
+    // bytes: a count above capacity is refused with tooLarge, a negative count and a null
+    // buffer with a count above 0 with the frame's own texts.
     template <typename Byte>
     bool frontFits(CallSite site, const Byte* data, int32_t count, std::size_t capacity,
-                   const char* tooLarge = kSizeTooLarge) {
+                   const char* tooLarge) {
         if (count > 0 && static_cast<std::size_t>(count) > capacity) {
             refuse(site, tooLarge);
             return false;
