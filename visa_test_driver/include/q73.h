@@ -18,10 +18,9 @@
      time-out).
    A session is used from one thread at a time; different sessions share nothing.
 
-   Argument comments: "may be null" is said of every pointer that may be; every other pointer
-   must point to room of the size given. Every argument after the session of the command
-   functions is a 32-bit value of which the low 8 bits (one byte) or low 16 bits (two bytes,
-   low byte first) travel, unless a range is given. */
+   Every argument after the session of the command functions is a 32-bit value of which the
+   low 8 bits (one byte) or low 16 bits (two bytes, low byte first) travel, unless a range is
+   given. The parameter lines follow hostile_sweep/HEADER_COMMENTS.md. */
 
 #include <stdint.h>
 
@@ -44,6 +43,7 @@ STATION_EXTERN_C_BEGIN
 #define Q73_ERROR_PARAMETER6 Q73_ERROR_CODE(0x3FFC0006)
 #define Q73_ERROR_PARAMETER7 Q73_ERROR_CODE(0x3FFC0007)
 #define Q73_ERROR_PARAMETER8 Q73_ERROR_CODE(0x3FFC0008)
+#define Q73_ERROR_PARAMETER9 Q73_ERROR_CODE(0x3FFC0009) /* no text of its own */
 #define Q73_ERROR_FAIL_ID_QUERY Q73_ERROR_CODE(0x3FFC0011)
 #define Q73_ERROR_INV_RESPONSE Q73_ERROR_CODE(0x3FFC0012)
 #define Q73_ERROR_FILE_OPEN Q73_ERROR_CODE(0x3FFC0800)
@@ -70,8 +70,11 @@ STATION_EXTERN_C_BEGIN
    baudRate: 110, 150, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 28800, 38400, 56000,
    57600, 115200, 128000 or 256000. parity: 0 none, 1 odd, 2 even, 3 mark, 4 space.
    timeoutMs: -1 infinite, 0 immediate or 1 to 2147483647 milliseconds.
-   instrSession: receives the session; not null. Written 0 when setting the port up fails;
-   untouched when the arguments are refused or the port cannot be opened. */
+   instrSession receives the session: 0 when setting the port up fails; untouched when the
+   arguments are refused or the port cannot be opened.
+ *   resourceName: in, text
+ *   instrSession: out, room 1 values
+ */
 STATION_EXPORT int32_t Q73_init(const char* resourceName, uint16_t idQuery, uint16_t resetDevice,
                                 uint32_t baudRate, int16_t parity, int32_t timeoutMs,
                                 uint32_t* instrSession);
@@ -86,27 +89,36 @@ STATION_EXPORT int32_t Q73_close(uint32_t instrSession);
 /* Not supported by the phone: does nothing and returns Q73_WARN_NSUP_RESET. */
 STATION_EXPORT int32_t Q73_reset(uint32_t instrSession);
 
-/* Not supported: leaves both outputs untouched (both may be null); returns
-   Q73_WARN_NSUP_SELF_TEST. */
+/* Not supported: leaves both outputs untouched; returns Q73_WARN_NSUP_SELF_TEST.
+ *   selfTestResult: out, may be null, room 1 values; left untouched
+ *   selfTestMessage: out, may be null, room 0 chars; left untouched
+ */
 STATION_EXPORT int32_t Q73_selfTest(uint32_t instrSession, int16_t* selfTestResult, char* selfTestMessage);
 
-/* Not supported: leaves both outputs untouched (both may be null); returns
-   Q73_WARN_NSUP_ERROR_QUERY. */
+/* Not supported: leaves both outputs untouched; returns Q73_WARN_NSUP_ERROR_QUERY.
+ *   errorCode: out, may be null, room 1 values; left untouched
+ *   errorMessage: out, may be null, room 0 chars; left untouched
+ */
 STATION_EXPORT int32_t Q73_errorQuery(uint32_t instrSession, int32_t* errorCode, char* errorMessage);
 
 /* Writes the text of statusCode: VISA's text, else the library's, else
    "Unknown Error 0x%08lX" with the code as an unsigned 32-bit number (result
-   Q73_VISA_WARN_UNKNOWN_STATUS). instrSession may be 0.
-   message: room for Q73_TEXT_SIZE characters; not null. */
+   Q73_VISA_WARN_UNKNOWN_STATUS). instrSession may be 0. A null message gives
+   Q73_ERROR_PARAMETER3.
+ *   message: out, text, room Q73_TEXT_SIZE chars
+ */
 STATION_EXPORT int32_t Q73_errorMessage(uint32_t instrSession, int32_t statusCode, char* message);
 
-/* Copies the driver revision "1.3" and returns Q73_WARN_NSUP_REV_QUERY.
-   driverRevision: room for Q73_TEXT_SIZE characters; not null.
-   instrumentRevision: left untouched; may be null. */
+/* Copies the driver revision "1.3" and returns Q73_WARN_NSUP_REV_QUERY; a null
+   driverRevision gives Q73_ERROR_PARAMETER2.
+ *   driverRevision: out, text, room Q73_TEXT_SIZE chars
+ *   instrumentRevision: out, may be null, room 0 chars; left untouched
+ */
 STATION_EXPORT int32_t Q73_revisionQuery(uint32_t instrSession, char* driverRevision, char* instrumentRevision);
 
-/* Copies the library version "1.3"; returns 0.
-   version: room for Q73_TEXT_SIZE characters; not null. */
+/* Copies the library version "1.3"; returns 0. A null version gives Q73_ERROR_PARAMETER1.
+ *   version: out, text, room Q73_TEXT_SIZE chars
+ */
 STATION_EXPORT int32_t Q73_LibraryVersion(char* version);
 
 /* ---- Frames ---- */
@@ -120,16 +132,22 @@ STATION_EXPORT int32_t Q73_SendCommand(uint32_t instrSession, uint8_t code, uint
    blocks (02, the data bytes, check), each acknowledged by the phone: 252 data bytes in every
    block but the last, lastFrameLength - 2 in the last. A block answered with another byte
    than ACK makes the result -1; the later blocks are still sent.
-   lastFrameLength: 2 to 254 when blocks is above 0.
-   data: 252 * (blocks - 1) + lastFrameLength - 2 bytes; may be null when blocks is 0. */
+   With blocks above 0, lastFrameLength must lie in 2 to 254 (else Q73_ERROR_PARAMETER4) and
+   data must not be null (else Q73_ERROR_PARAMETER9); data is read for
+   252 * (blocks - 1) + lastFrameLength - 2 bytes, at most 252 * blocks.
+ *   blocks: count
+ *   data: in, may be null, room 252 * blocks bytes; null only when blocks is 0
+ */
 STATION_EXPORT int32_t Q73_SendData(uint32_t instrSession, uint8_t code, uint8_t blocks, uint8_t lastFrameLength,
                                     uint8_t param3, uint8_t param4, uint8_t param5, uint8_t param6,
                                     const uint8_t* data);
 
 /* Reads the phone's 9-byte reply frame and acknowledges it: ACK when its check (XOR of value
    bytes 1 to 7) is right, else NAK and a new read, five reads at most; after a fifth bad frame
-   it sends ACK and returns -1. value1 to value7: one byte each, not null; written only when
-   the result is 0. */
+   it sends ACK and returns -1. The outputs are written only when the result is 0; a null one
+   gives the out-of-range code of its position.
+ *   value1, value2, value3, value4, value5, value6, value7: out, room 1 bytes
+ */
 STATION_EXPORT int32_t Q73_ReadCommand(uint32_t instrSession, uint8_t* value1, uint8_t* value2, uint8_t* value3,
                                        uint8_t* value4, uint8_t* value5, uint8_t* value6, uint8_t* value7);
 
@@ -230,8 +248,10 @@ STATION_EXPORT int32_t Q73_EditPowerRamp(
     int32_t value24, int32_t value25, int32_t value26, int32_t value27, int32_t value28, int32_t value29,
     int32_t value30, int32_t value31, int32_t value32);
 
-/* [0xC9] As Q73_EditPowerRamp with the 16 values of first, then the 16 of second.
-   first, second: 16 values each; not null. */
+/* [0xC9] As Q73_EditPowerRamp with the 16 values of first, then the 16 of second. A null
+   array gives the out-of-range code of its position.
+ *   first, second: in, room 16 values
+ */
 STATION_EXPORT int32_t Q73_SetPowerRamp(uint32_t instrSession, const int32_t* first, const int32_t* second);
 
 /* [0xCB] The 9 voice gains in one data block, two bytes each. Each gain: 0 to 65535; gains 1
@@ -256,21 +276,31 @@ STATION_EXPORT int32_t Q73_FilterParameter(
 STATION_EXPORT int32_t Q73_ToneChange(uint32_t instrSession, int32_t tone1, int32_t tone2, int32_t tone3,
                                       int32_t tone4, int32_t tone5, int32_t tone6);
 
-/* [0x5B] Reads the RMS value: value byte 3 * 256 + value byte 2 of the reply.
-   rmsValue: not null; written only when the result is 0. */
+/* [0x5B] Reads the RMS value: value byte 3 * 256 + value byte 2 of the reply. Written only
+   when the result is 0; null gives Q73_ERROR_PARAMETER2.
+ *   rmsValue: out, room 1 values
+ */
 STATION_EXPORT int32_t Q73_GetRMSValue(uint32_t instrSession, uint16_t* rmsValue);
 
-/* [0x72] Reads the three battery values: value bytes 2, 3 and 4 of the reply.
-   battery1 to battery3: not null; written only when the result is 0. */
+/* [0x72] Reads the three battery values: value bytes 2, 3 and 4 of the reply. Written only
+   when the result is 0; a null one gives the out-of-range code of its position.
+ *   battery1, battery2, battery3: out, room 1 values
+ */
 STATION_EXPORT int32_t Q73_GetBatteryValue(uint32_t instrSession, uint16_t* battery1, uint16_t* battery2,
                                            uint16_t* battery3);
 
 /* Starts the battery measurement, up to tries times, and once it has started stops it and
-   returns that result; else the last try's result, -1 when tries is 0 or below. */
+   returns that result; else the last try's result, -1 when tries is 0 or below. Each failed
+   try may wait the session's time-out.
+ *   tries: count
+ */
 STATION_EXPORT int32_t Q73_PingMobile(uint32_t instrSession, int32_t tries);
 
 /* Switches the phone on (Q73_SetModeSelection 0, 1; once more when that fails), then waits
-   seconds when above 0, whatever the result; returns the last mode result. */
+   seconds (on the station clock, see Delay) when above 0, whatever the result; returns the
+   last mode result.
+ *   seconds: in; the wait in seconds
+ */
 STATION_EXPORT int32_t Q73_MobileOn(uint32_t instrSession, int16_t seconds);
 
 STATION_EXTERN_C_END

@@ -43,7 +43,7 @@ extern "C" int32_t Q73_SendData(uint32_t instrSession, uint8_t code, uint8_t blo
     if (blocks > 0) {
         if (lastFrameLength < q73::kMinLastBlockFrame || lastFrameLength > q73::kMaxBlockFrame)
             return q73::parameterError(4);
-        if (data == nullptr) return q73::parameterError(9);
+        if (data == nullptr) return Q73_ERROR_PARAMETER9;
     }
     q73::SessionLink link(instrSession);
     const uint8_t extra[4] = {param3, param4, param5, param6};

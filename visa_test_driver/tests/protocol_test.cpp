@@ -127,7 +127,7 @@ TEST_F(PhoneSession, ADataTransferWithAnImpossibleLastBlockOrNoDataIsRefusedBefo
         EXPECT_EQ(Q73_SendData(session, 0xC9, 1, length, 0, 0, 0, 0, data.data()), Q73_ERROR_PARAMETER4);
         EXPECT_EQ(Q73_SendData(session, 0xC9, 3, length, 0, 0, 0, 0, data.data()), Q73_ERROR_PARAMETER4);
     }
-    EXPECT_EQ(Q73_SendData(session, 0xC9, 1, 66, 0, 0, 0, 0, nullptr), Q73_ERROR_CODE(0x3FFC0009));
+    EXPECT_EQ(Q73_SendData(session, 0xC9, 1, 66, 0, 0, 0, 0, nullptr), Q73_ERROR_PARAMETER9);
     EXPECT_TRUE(sent().empty());
 }
 

@@ -23,12 +23,12 @@ inline constexpr int32_t kShortTimeoutMs = 100;  // for a silent phone
 
 // The command frame the phone should see: 01, code, six parameter bytes, XOR of those eight.
 inline Bytes commandFrame(uint8_t code, std::initializer_list<uint8_t> params = {}) {
-    Bytes frame{0x01, code};
-    frame.insert(frame.end(), params.begin(), params.end());
-    frame.resize(8, 0);
-    uint8_t check = 0;
-    for (uint8_t b : frame) check ^= b;
-    frame.push_back(check);
+    Bytes frame(9, 0);
+    frame[0] = 0x01;
+    frame[1] = code;
+    std::size_t at = 2;
+    for (uint8_t p : params) frame[at++] = p;
+    for (std::size_t i = 0; i < 8; ++i) frame[8] ^= frame[i];
     return frame;
 }
 
@@ -55,7 +55,9 @@ protected:
         ASSERT_EQ(Q73_init(phone.resource().c_str(), 0, 0, 115200, 0, kSessionTimeoutMs, &session), 0);
     }
     void TearDown() override {
-        if (session != 0) EXPECT_EQ(Q73_close(session), 0);
+        if (session != 0) {
+            EXPECT_EQ(Q73_close(session), 0);
+        }
     }
     // Shortens the time-out for tests of a silent phone.
     void shortTimeout() { ASSERT_EQ(Q73_reconfigInterface(session, 115200, 0, kShortTimeoutMs), 0); }

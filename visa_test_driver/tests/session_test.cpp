@@ -156,7 +156,7 @@ TEST(Q73Session, StatusTextsComeFromVisaThenTheTableThenAsAnUnsignedCode) {
         {Q73_ERROR_INSTR_CONFIG, "ERROR: Instrument configuration error", 0},
         {Q73_ERROR_VOICE_GAIN8, "Unknown Error 0xBFFC0804", Q73_VISA_WARN_UNKNOWN_STATUS},
         {Q73_ERROR_VOICE_GAIN9, "Unknown Error 0xBFFC0805", Q73_VISA_WARN_UNKNOWN_STATUS},
-        {Q73_ERROR_CODE(0x3FFC0009), "Unknown Error 0xBFFC0009", Q73_VISA_WARN_UNKNOWN_STATUS},
+        {Q73_ERROR_PARAMETER9, "Unknown Error 0xBFFC0009", Q73_VISA_WARN_UNKNOWN_STATUS},
         {0x3FFC0999, "Unknown Error 0x3FFC0999", Q73_VISA_WARN_UNKNOWN_STATUS},
         {Q73_ERROR_CODE(0x3FFF0015), nullptr, 0},  // VISA's time-out
     };
