@@ -24,7 +24,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            Sample& s = samples_[run.run_name.function_name];
+            // Keyed by the name and the arguments ("Name/50/100"), so that one benchmark with
+            // several argument sets gives one sample each.
+            std::string key = run.run_name.function_name;
+            if (!run.run_name.args.empty()) key += "/" + run.run_name.args;
+            Sample& s = samples_[key];
             s.seconds += run.GetAdjustedRealTime();
             s.cpuSeconds += run.GetAdjustedCPUTime();
             s.count += 1;

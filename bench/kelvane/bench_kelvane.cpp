@@ -1,9 +1,10 @@
 // One whole initialisation of the simulated phone by the map program (edition Service, write
-// speed 406000 baud, driver trace level 9 with the trace log's outputs off, virtual clock)
-// with a largest standard map: 398 blocks of 4499 bytes. The figure is the process's CPU time
-// for one initialisation as a fraction of the time the map's bytes need on the wire at
-// 406000 baud, ten bits a byte.
+// speed 406000 baud, driver trace level 9, virtual clock) with a largest standard map: 398
+// blocks of 4499 bytes, once with the trace log's outputs off (as the program sets them) and
+// once with its trace file on. The figure is the process's CPU time for one initialisation as
+// a fraction of the time the map's bytes need on the wire at 406000 baud, ten bits a byte.
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "ratio_report.hpp"
 #include "station_ui.h"
 #include "station_util.h"
+#include "tracer.h"
 #include "ui_headless.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +31,23 @@ constexpr size_t kBlockSize = 4499;
 constexpr double kWireBaudrate = 406000.0;
 constexpr double kBitsPerByte = 10.0;
 constexpr uint32_t kRoomyArea = 8u << 20;  // both areas take the whole map
+
+// The program opens its trace session with the file output off; the run with the trace file
+// on turns it on here, in front of the trace log's own tracer_init.
+bool traceFileOn = false;
+constexpr size_t kFileColumn = sizeof "TERMINAL:0:FILE:" - 1;
+
+}  // namespace
+
+extern "C" int32_t tracer_init(const char* traceOptions, int32_t* session) {
+    using Init = int32_t (*)(const char*, int32_t*);
+    static const auto traceLogInit = reinterpret_cast<Init>(dlsym(RTLD_NEXT, "tracer_init"));
+    std::string options = traceOptions != nullptr ? traceOptions : "";
+    if (traceFileOn && options.size() > kFileColumn) options[kFileColumn] = '1';
+    return traceLogInit(options.c_str(), session);
+}
+
+namespace {
 
 const fs::path& WorkFolder() {
     static const fs::path folder = fs::temp_directory_path() / ("bench_kelvane_" + std::to_string(::getpid()));
@@ -68,7 +87,8 @@ void PrepareProgram(const std::string& mapPath) {
     std::snprintf(cStdFilePath, sizeof cStdFilePath, "%s", mapPath.c_str());
 }
 
-void InitialiseLargestMap(benchmark::State& state) {
+void InitialiseLargestMap(benchmark::State& state, bool withTraceFile) {
+    traceFileOn = withTraceFile;
     const std::string path = WriteLargestMap();
     PrepareProgram(path);
     char message[kTextLen];
@@ -87,7 +107,14 @@ void InitialiseLargestMap(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kBlocks * kBlockSize));
 }
 
-BENCHMARK(InitialiseLargestMap)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Repetitions(5);
+BENCHMARK_CAPTURE(InitialiseLargestMap, trace_outputs_off, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(InitialiseLargestMap, trace_file_on, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Repetitions(5);
 
 }  // namespace
 
@@ -95,11 +122,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     station::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double cpuSeconds = reporter.meanCpuTime("InitialiseLargestMap") / 1e3;  // reported in ms
     const double wireSeconds = kBlocks * static_cast<double>(kBlockSize) * kBitsPerByte / kWireBaudrate;
-    if (cpuSeconds > 0.0)
-        std::printf("RATIO process CPU time / wire time at 406000 baud: %.4f %% (%.1f ms / %.1f s)\n",
-                    100.0 * cpuSeconds / wireSeconds, cpuSeconds * 1e3, wireSeconds);
+    for (const char* run : {"trace_outputs_off", "trace_file_on"}) {
+        const double cpuSeconds = reporter.meanCpuTime(std::string("InitialiseLargestMap/") + run) / 1e3;  // ms
+        if (cpuSeconds > 0.0)
+            std::printf("RATIO process CPU time / wire time at 406000 baud, %s: %.4f %% (%.1f ms / %.1f s)\n", run,
+                        100.0 * cpuSeconds / wireSeconds, cpuSeconds * 1e3, wireSeconds);
+    }
     benchmark::Shutdown();
     std::error_code ignored;
     fs::current_path(fs::temp_directory_path(), ignored);

@@ -1,6 +1,8 @@
-// The full-map write with its merge of a 398-record delta map into a 398-record standard
-// map, against the write of the same standard map without a merge, in one run against the
-// simulated phone. The ratio shows what the merge adds: 1 would be no cost at all.
+// The full-map write with its merge of a delta map into a standard map of as many records,
+// against the write of the same standard map without a merge, in one run against the
+// simulated phone. The merge ratio (398 records of 100 bytes) shows what the merge adds: 1
+// would be no cost at all. The scaling ratios show how the time grows when the number of
+// records doubles (50, 100, 200, 398 records of 100 and 4499 bytes): about 2 is linear.
 
 #include "halvar.h"
 #include "kestrun_control.h"
@@ -10,29 +12,30 @@
 #include "storvik.h"
 #include "tracer.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t kRecords = 398;
-constexpr uint32_t kRecordBytes = 100;
+constexpr int kRecordCounts[] = {50, 100, 200, 398};
+constexpr int kRecordSizes[] = {100, 4499};
 constexpr uint8_t kStage = 16;
 
 // Both tables name the same blocks, the delta map in the reverse order, so that every delta
 // record matches a standard record and a scan from the start would be long.
-void fillMaps() {
-    std::array<uint8_t, kRecordBytes> data{};
-    for (int32_t i = 0; i <= kRecords; ++i) {
-        const bool end = i == kRecords;
+void fillMaps(int32_t records, uint16_t recordBytes) {
+    std::vector<uint8_t> data(recordBytes);
+    for (int32_t i = 0; i <= records; ++i) {
+        const bool end = i == records;
         const int32_t stdNr = end ? -1 : 100 + i;
-        const int32_t deltaNr = end ? -1 : 100 + kRecords - 1 - i;
-        data.fill(static_cast<uint8_t>(i));
+        const int32_t deltaNr = end ? -1 : 100 + records - 1 - i;
+        std::fill(data.begin(), data.end(), static_cast<uint8_t>(i));
         AllPut_StdMapBlockNr(i, stdNr);
         AllPut_DeltaMapBlockNr(i, deltaNr);
         AllPut_StdMapBlockOffset(i, 0);
@@ -45,11 +48,11 @@ void fillMaps() {
         AllPut_DeltaMapBlockServiceAktion(i, 0);
         AllPut_StdMapBlockVersion(i, 1);
         AllPut_DeltaMapBlockVersion(i, 2);
-        AllPut_StdMapBlockBytesNr(i, end ? 0 : kRecordBytes);
-        AllPut_DeltaMapBlockBytesNr(i, end ? 0 : kRecordBytes);
-        AllPutA_StdMapBlockData(i, data.data(), kRecordBytes);
-        data.fill(static_cast<uint8_t>(0x80 | i));
-        AllPutA_DeltaMapBlockData(i, data.data(), kRecordBytes);
+        AllPut_StdMapBlockBytesNr(i, end ? 0 : recordBytes);
+        AllPut_DeltaMapBlockBytesNr(i, end ? 0 : recordBytes);
+        AllPutA_StdMapBlockData(i, data.data(), recordBytes);
+        std::fill(data.begin(), data.end(), static_cast<uint8_t>(0x80 | i));
+        AllPutA_DeltaMapBlockData(i, data.data(), recordBytes);
     }
     AllPut_StdMapMobSWVer(0x41);
     AllPut_StdMapVer(3);
@@ -58,10 +61,8 @@ void fillMaps() {
 }
 
 // A driver session with an open link to a fresh simulated phone whose ZINLET holds the map.
+// The working directory is the run's own folder (see main).
 int32_t openPhone() {
-    static const fs::path dir = fs::temp_directory_path() / ("bench_map_writer_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    fs::current_path(dir);
     KestrunSim_Reset();
     KestrunSim_SetAreaCapacity(KESTRUN_AREA_ZINLET, 1u << 30);
     KestrunSim_SetAreaCapacity(KESTRUN_AREA_ZAMBER, 1u << 30);  // room for every map sign's patch
@@ -78,7 +79,8 @@ void closePhone(int32_t session) { _Mob_close(session, "bench", __LINE__); }
 
 template <class Write>
 void writeRepeatedly(benchmark::State& state, Write write) {
-    fillMaps();
+    const auto records = static_cast<int32_t>(state.range(0));
+    fillMaps(records, static_cast<uint16_t>(state.range(1)));
     const int32_t session = openPhone();
     char message[QUILLET_MESSAGE_SIZE] = "";
     for (auto _ : state) {
@@ -91,7 +93,7 @@ void writeRepeatedly(benchmark::State& state, Write write) {
             break;
         }
     }
-    state.SetItemsProcessed(state.iterations() * kRecords);
+    state.SetItemsProcessed(state.iterations() * records);
     closePhone(session);
 }
 
@@ -103,15 +105,48 @@ void SameMapWithoutMerge(benchmark::State& state) {
     writeRepeatedly(state, [](char* m, int32_t s) { return q73ut_SetPStufeMobMap(m, s, kStage, 1); });
 }
 
-BENCHMARK(SameMapWithoutMerge)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(FullMapWithMerge)->Unit(benchmark::kMillisecond)->Repetitions(5);
+void recordCountsAndSizes(benchmark::internal::Benchmark* b) {
+    for (int size : kRecordSizes)
+        for (int count : kRecordCounts) b->Args({count, size});
+}
+
+BENCHMARK(SameMapWithoutMerge)->Apply(recordCountsAndSizes)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(FullMapWithMerge)->Apply(recordCountsAndSizes)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+std::string runName(const char* function, int count, int size) {
+    return std::string(function) + "/" + std::to_string(count) + "/" + std::to_string(size);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Storvik_MsgVarCheck(0);
     Storvik_MsgArrayCheck(0);
-    return station::bench::runAndPrintRatios(
-        argc, argv, {{"full-map write with merge / same map written without merge", "FullMapWithMerge",
-                      "SameMapWithoutMerge"}});
+
+    // The run works in a folder of its own, removed at the end.
+    const fs::path startDir = fs::current_path();
+    const fs::path runDir = fs::temp_directory_path() / ("bench_map_writer_" + std::to_string(::getpid()));
+    fs::create_directories(runDir);
+    fs::current_path(runDir);
+
+    std::vector<station::bench::Ratio> ratios = {
+        {"full-map write with merge / same map written without merge (398 x 100 bytes)",
+         runName("FullMapWithMerge", 398, 100), runName("SameMapWithoutMerge", 398, 100)}};
+    for (const char* function : {"SameMapWithoutMerge", "FullMapWithMerge"}) {
+        for (int size : kRecordSizes) {
+            for (size_t i = 1; i < std::size(kRecordCounts); ++i) {
+                const int from = kRecordCounts[i - 1];
+                const int to = kRecordCounts[i];
+                ratios.push_back({std::string(function) + " " + std::to_string(to) + " / " + std::to_string(from) +
+                                      " records of " + std::to_string(size) + " bytes",
+                                  runName(function, to, size), runName(function, from, size)});
+            }
+        }
+    }
+    const int result = station::bench::runAndPrintRatios(argc, argv, ratios);
+
+    fs::current_path(startDir);
+    std::error_code ignored;
+    fs::remove_all(runDir, ignored);
+    return result;
 }

@@ -114,8 +114,13 @@ STATION_EXPORT int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t instrS
                                                                   const char* pszCallerFile,
                                                                   int32_t iCallerLine);
 
-/* Exit codes and exit lists. pucCode and pucString hold at least 4 bytes each; the B96
-   records are in Kestrun's layout. */
+/* Room of the two exit-code buffers: the code, and the text that Kestrun writes with its
+   terminating zero. The level-3 trace dumps the first 4 bytes of each. */
+#define MOB_EXIT_CODE_SIZE 4
+#define MOB_EXIT_TEXT_SIZE 32
+
+/* Exit codes and exit lists. pucCode holds at least MOB_EXIT_CODE_SIZE bytes, pucString at
+   least MOB_EXIT_TEXT_SIZE; the B96 records are in Kestrun's layout. */
 STATION_EXPORT int32_t _Mob_WGetExitCode(int32_t instrSession, uint8_t* pucCode, uint8_t* pucString,
                                          const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WGetExitCode_B96ff(int32_t instrSession, void* pExitBlockInfo,

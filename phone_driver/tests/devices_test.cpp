@@ -3,7 +3,9 @@
 
 #include "devices_test_support.hpp"
 #include "driver_fixture.hpp"
+#include "guarded_bytes.hpp"
 #include "halvar_devices.h"
+#include "kestrun_model.hpp"
 
 #include <array>
 #include <cstring>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace halvar::test {
@@ -598,19 +599,26 @@ TEST_F(DeviceOps, ANullPointerTheCallNeedsIsRefusedLikeAClosedLink) {
 
 TEST_F(DeviceOps, AnUnterminatedCallerTextIsReadOnlyAsFarAsALineCanShow) {
     const int32_t s = openLinkedSession(1);
-    // The number fills the end of a readable page without a terminator; the next page cannot
-    // be read, so reading one character too far would crash.
-    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    void* pages = ::mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(pages, MAP_FAILED);
-    ASSERT_EQ(::mprotect(static_cast<char*>(pages) + page, page, PROT_NONE), 0);
-    char* number = static_cast<char*>(pages) + page - (MOB_MESSAGE_SIZE - 1);
-    std::memset(number, '5', MOB_MESSAGE_SIZE - 1);
+    // The number fills the end of a readable page without a terminator.
+    GuardedBytes number(std::string(MOB_MESSAGE_SIZE - 1, '5').data(), MOB_MESSAGE_SIZE - 1);
     KestrunSim_ForceResult("WStartCall", 0, 1);  // the phone would read the number too
-    const Lines lines = captureLines([&] { _Mob_WStartCall(s, number, kFile, kLine); });
-    ::munmap(pages, 2 * page);
+    const Lines lines = captureLines([&] { _Mob_WStartCall(s, number.data(), kFile, kLine); });
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("(3C)    Mob_WStartCall( Handle=1(COM1), szNummer=\"5555", 0), 0u);
+}
+
+TEST_F(DeviceOps, ExitCodeStaysInsideTheRoomsTheHeaderStates) {
+    kestrun::phone().devices.exits.text = std::string(100, 'W');  // longer than any room
+    const int32_t s = openLinkedSession(3);
+    constexpr uint8_t kUntouched = 0xEE;
+    std::array<uint8_t, MOB_EXIT_CODE_SIZE + 8> code;
+    std::array<uint8_t, MOB_EXIT_TEXT_SIZE + 8> text;
+    code.fill(kUntouched);
+    text.fill(kUntouched);
+    captureLines([&] { EXPECT_EQ(_Mob_WGetExitCode(s, code.data(), text.data(), kFile, kLine), 0); });
+    for (size_t i = MOB_EXIT_CODE_SIZE; i < code.size(); ++i) EXPECT_EQ(code[i], kUntouched) << i;
+    for (size_t i = MOB_EXIT_TEXT_SIZE; i < text.size(); ++i) EXPECT_EQ(text[i], kUntouched) << i;
+    EXPECT_EQ(text[MOB_EXIT_TEXT_SIZE - 1], 0);  // the text ends inside its room
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // CPU speed, protocol mode, AT commands, link debugging, registry and supported mobiles.
 
 #include "driver_fixture.hpp"
+#include "guarded_bytes.hpp"
 #include "kestrun_model.hpp"
 #include "trace_line_forms.hpp"
 
@@ -138,6 +139,18 @@ TEST_F(LinkSetupOps, LongAtCommandReachesThePhoneWholeWhileItsLineIsCut) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].size(), 249u);
     EXPECT_EQ(lines[0].rfind("(3C)    Mob_WExecATCommand( Handle=1(COM1), atCommand=AT+QQQ", 0), 0u);
+}
+
+TEST_F(LinkSetupOps, APositiveSizeBoundsTheCommandAtEveryLevel) {
+    GuardedBytes command("AT", 2);  // no terminator: one character more would crash
+    const int32_t traced = openLinkedSession(1, 1);
+    const int32_t silent = openLinkedSession(0, 2);
+    Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WExecATCommand(traced, command.data(), 2, 1, "main", 8), 0); });
+    EXPECT_EQ(lines, (Lines{callLineAt("Mob_WExecATCommand( Handle=1(COM1), atCommand=AT, size=2, echo=1 ) Sess=1", 8),
+                            successLine("Mob_WExecATCommand() = 0")}));
+    lines = captureLines([&] { EXPECT_EQ(_Mob_WExecATCommand(silent, command.data(), 2, 1, "main", 8), 0); });
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(kestrun::phone().setup.lastAtCommand, "AT");
 }
 
 TEST_F(LinkSetupOps, LinkDebuggingStaysInsideTheSimulatorFolder) {

@@ -511,5 +511,24 @@ TEST_F(Storage, OtpIsWrittenOnce) {
     EXPECT_EQ(_Mob_GiveLastEeError(kFile, kLine), 7);
 }
 
+TEST_F(Storage, FfsInfoFillsExactlyTheRecordsTheHeaderNames) {
+    const int32_t s = openLinkedSession(3);
+    constexpr uint8_t kUntouched = 0xEE;
+    std::array<uint8_t, sizeof(MobFfsIdentBlockInfo) + 8> blockInfo;
+    std::array<uint8_t, sizeof(MobFfsIdentInfo) + 8> identInfo;
+    blockInfo.fill(kUntouched);
+    identInfo.fill(kUntouched);
+    int32_t result = -1;
+    Lines lines;
+    EXPECT_EQ(run([&] { return _Mob_WGet_FFS_Info(s, &result, blockInfo.data(), identInfo.data(), kFile, kLine); },
+                  lines),
+              0);
+    for (size_t i = sizeof(MobFfsIdentBlockInfo); i < blockInfo.size(); ++i) EXPECT_EQ(blockInfo[i], kUntouched) << i;
+    for (size_t i = sizeof(MobFfsIdentInfo); i < identInfo.size(); ++i) EXPECT_EQ(identInfo[i], kUntouched) << i;
+    MobFfsIdentInfo ident;
+    std::memcpy(&ident, identInfo.data(), sizeof ident);
+    EXPECT_EQ(ident.dwFlashSize, kestrun::phone().storage.ffsIdentInfo.dwFlashSize);
+}
+
 }  // namespace
 }  // namespace halvar::test

@@ -3,6 +3,8 @@
 #include "driver_fixture.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -52,6 +54,39 @@ TEST_F(TraceHelpers, EachDumpHasItsItemFormat) {
     EXPECT_EQ(lines, (Lines{"(3I)      b={ 0x1f 0000 }", "(3I)      w={ 0x1234 000000 }",
                             "(3I)      i={ 0xffffffff 0x000010 }", "(3I)      d={ 0003.14 -002.50 }",
                             "(3I)      n={ }"}));
+}
+
+// The dump items are built from tables; printf's "%#04x " and "%#06x " are the reference.
+TEST_F(TraceHelpers, DumpItemsMatchPrintfForEveryByteAndWord) {
+    openSession(0);
+    auto expectedLines = [](const char* name, uint32_t count, auto formatItem) {
+        Lines lines;
+        std::string line = std::string("(3I)      ") + name + "={ ";
+        const std::string indent = "(3I)      " + std::string(3 + std::strlen(name), ' ');
+        for (uint32_t i = 0; i < count; ++i) {
+            char text[16];
+            formatItem(text, sizeof text, i);
+            line += text;
+            if ((i + 1) % 10 == 0 && i + 1 < count) {
+                lines.push_back(line);
+                line = indent;
+            }
+        }
+        lines.push_back(line + "}");
+        return lines;
+    };
+    std::vector<uint8_t> bytes(256);
+    std::iota(bytes.begin(), bytes.end(), uint8_t{0});
+    EXPECT_EQ(captureLines([&] { Mob_TraceByteArray(256, bytes.data(), "b"); }),
+              expectedLines("b", 256, [](char* text, size_t size, uint32_t i) {
+                  std::snprintf(text, size, "%#04x ", i);
+              }));
+    std::vector<uint16_t> words(65536);
+    std::iota(words.begin(), words.end(), uint16_t{0});
+    EXPECT_EQ(captureLines([&] { Mob_TraceWordArray(65536, words.data(), "w"); }),
+              expectedLines("w", 65536, [](char* text, size_t size, uint32_t i) {
+                  std::snprintf(text, size, "%#06x ", i);
+              }));
 }
 
 TEST_F(TraceHelpers, TraceDelayWaitsAndTracesAtTheLevelInForce) {

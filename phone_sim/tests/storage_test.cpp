@@ -11,8 +11,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,6 +37,55 @@ TEST(BlockArea, CostsGarbageAndCollection) {
     area.erase();
     EXPECT_EQ(area.freeNow(), 1000u);
     EXPECT_EQ(area.maxId(), 0);
+}
+
+// The space figures are running totals: after every kind of change they must equal what the
+// stored blocks and the garbage add up to.
+TEST(BlockArea, RunningFiguresMatchTheStoredBlocks) {
+    BlockArea area(5000);
+    uint16_t done = 0;
+    const std::vector<uint8_t> bytes(30, 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"write", [&] { area.write(1, 1, std::vector<uint8_t>(100, 7)); }},
+        {"write another", [&] { area.write(2, 1, std::vector<uint8_t>(60, 7)); }},
+        {"empty block", [&] { area.createEmpty(3, 20, 1); }},
+        {"patch", [&] { area.writeBytes(1, 10, bytes, done); }},
+        {"patch of no bytes", [&] { area.writeBytes(2, 0, {}, done); }},
+        {"replace a patched block by a smaller one", [&] { area.write(1, 2, std::vector<uint8_t>(10, 7)); }},
+        {"refused write", [&] { area.write(4, 1, std::vector<uint8_t>(6000, 7)); }},
+        {"delete", [&] { area.remove(2); }},
+        {"patch again", [&] { area.writeBytes(3, 0, std::vector<uint8_t>(20, 2), done); }},
+        {"collect", [&] { area.collectGarbage(); }},
+        {"rewrite a deleted id larger", [&] { area.write(2, 3, std::vector<uint8_t>(200, 7)); }},
+        {"erase", [&] { area.erase(); }},
+        {"write after erase", [&] { area.write(9, 1, std::vector<uint8_t>(5, 7)); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        uint64_t cost = 0, whole = 0;
+        for (const auto& [id, block] : area.blocks()) {
+            cost += block.cost;
+            whole += block.data.size() + BlockArea::kBlockOverhead;
+        }
+        EXPECT_EQ(area.freeNow(), 5000 - cost - area.garbage()) << what;
+        EXPECT_EQ(area.freeAfterGc(), 5000 - whole) << what;
+    }
+}
+
+TEST(BlockArea, RewrittenBlocksKeepTheirBuffers) {
+    BlockArea area(10000);
+    ASSERT_EQ(area.write(7, 1, std::vector<uint8_t>(400, 1)), 0);
+    const uint8_t* buffer = area.find(7)->data.data();
+    ASSERT_EQ(area.write(7, 2, std::vector<uint8_t>(300, 2)), 0);  // replaced in place
+    EXPECT_EQ(area.find(7)->data.data(), buffer);
+    ASSERT_EQ(area.remove(7), 0);
+    ASSERT_EQ(area.createEmpty(7, 400, 1), 0);  // deleted, then written again
+    EXPECT_EQ(area.find(7)->data.data(), buffer);
+    EXPECT_EQ(area.find(7)->data, std::vector<uint8_t>(400, 0xFF));
+    area.erase();
+    ASSERT_EQ(area.write(7, 1, std::vector<uint8_t>(4, 3)), 0);
+    EXPECT_EQ(area.find(7)->data.data(), buffer);
+    EXPECT_EQ(area.find(7)->data, std::vector<uint8_t>(4, 3));
 }
 
 TEST(BlockArea, StorageErrorNumbers) {

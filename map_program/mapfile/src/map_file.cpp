@@ -5,7 +5,14 @@
 namespace mapfile {
 
 namespace {
+// How much one refill reads. The fuzz build makes it small, so that its inputs cross refills
+// within a line as a map file of more than 64 KiB does.
+#ifdef MAPFILE_REFILL_SIZE
+constexpr size_t kBufferSize = MAPFILE_REFILL_SIZE;
+#else
 constexpr size_t kBufferSize = 1 << 16;
+#endif
+static_assert(kBufferSize > 0);
 }
 
 MapFile::~MapFile() { Close(); }

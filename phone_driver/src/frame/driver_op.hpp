@@ -20,6 +20,20 @@
 //       return op.status();
 //   }
 //
+// A macro may make a statement (a trace line) or a table row, never a family of functions:
+// every exported operation stands in the source as a function under its own full name, so
+// that git grep finds it and a debugger steps through it. Operations that share a shape share
+// a template or helper function and pass what differs as arguments, the name included, with
+// formats that the compiler still checks: "Mob_WRead%sBlock( Handle=%d(COM%d), ..." with the
+// area's name as the %s (see linkOnlyOperation in ops/op_text.hpp, BlockArea in
+// ops/storage_blocks.cpp). The export is then one short function:
+//
+//   extern "C" int32_t _Mob_WPingMobile(int32_t instrSession, const char* pszCallerFile,
+//                                       int32_t iCallerLine) {
+//       return linkOnlyOperation("Mob_WPingMobile", WPingMobile, instrSession, pszCallerFile,
+//                                iCallerLine);
+//   }
+//
 // - Line macros (OP_CALL_LINE, OP_ANSWER_LINE at level 1; OP_INFO_AT_LINE, OP_INFO_LINE at
 //   a level you give, 0 = always) take printf formats that the compiler checks; their
 //   arguments are evaluated only when the line is written, so enumeration texts

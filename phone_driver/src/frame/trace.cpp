@@ -8,7 +8,9 @@
 #include "halvar_link.h"
 #include "tracer.h"
 
+#include <array>
 #include <cinttypes>
+#include <cstring>
 
 namespace halvar {
 
@@ -58,8 +60,53 @@ int32_t dumpArray(uint32_t count, const T* data, const char* name, FormatItem fo
     return 0;
 }
 
+// Dump items as "%#04x " and "%#06x " print them (0 has no "0x": "0000 ", "000000 "),
+// built from a table rather than formatted one by one.
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+template <size_t Digits>
+struct HexItem {
+    char text[Digits + 3];  // "0x", the digits, the blank
+};
+
+template <size_t Digits>
+constexpr HexItem<Digits> hexItem(uint32_t v) {
+    HexItem<Digits> item{};
+    if (v == 0) {
+        for (size_t i = 0; i < Digits + 2; ++i) item.text[i] = '0';
+    } else {
+        item.text[0] = '0';
+        item.text[1] = 'x';
+        for (size_t i = 0; i < Digits; ++i) item.text[2 + i] = kHexDigits[(v >> (4 * (Digits - 1 - i))) & 0xF];
+    }
+    item.text[Digits + 2] = ' ';
+    return item;
+}
+
+constexpr auto kByteItems = [] {
+    std::array<HexItem<2>, 256> items{};
+    for (uint32_t v = 0; v < 256; ++v) items[v] = hexItem<2>(v);
+    return items;
+}();
+
+// Appends text[0..length) as appendFormat would: cut to what fits, always terminated.
+size_t appendText(char* buf, size_t size, size_t used, const char* text, size_t length) {
+    if (used >= size) return used;
+    const size_t room = size - used - 1;
+    const size_t n = length < room ? length : room;
+    std::memcpy(buf + used, text, n);
+    buf[used + n] = '\0';
+    return used + n;
+}
+
 size_t byteItem(char* buf, size_t size, size_t used, uint8_t v) {
-    return appendFormat(buf, size, used, "%#04x ", v);
+    const auto& item = kByteItems[v];
+    return appendText(buf, size, used, item.text, sizeof item.text);
+}
+
+size_t wordItem(char* buf, size_t size, size_t used, uint16_t v) {
+    const auto item = hexItem<4>(v);
+    return appendText(buf, size, used, item.text, sizeof item.text);
 }
 
 }  // namespace
@@ -101,9 +148,7 @@ extern "C" int32_t Mob_TraceUnsignedCharArray(uint32_t count, const uint8_t* dat
 }
 
 extern "C" int32_t Mob_TraceWordArray(uint32_t count, const uint16_t* data, const char* name) {
-    return dumpArray(count, data, name, [](char* buf, size_t size, size_t used, uint16_t v) {
-        return appendFormat(buf, size, used, "%#06x ", v);
-    });
+    return dumpArray(count, data, name, wordItem);
 }
 
 extern "C" int32_t Mob_TraceIntArray(uint32_t count, const int32_t* data, const char* name) {

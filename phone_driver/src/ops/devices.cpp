@@ -15,6 +15,9 @@ namespace {
 constexpr uint32_t kDallasCodeSize = 8;
 constexpr uint32_t kFirmwareDataSize = 12;
 constexpr uint32_t kExitCodeTraceSize = 4;
+static_assert(MOB_EXIT_CODE_SIZE == KESTRUN_EXIT_CODE_SIZE && MOB_EXIT_TEXT_SIZE == KESTRUN_EXIT_TEXT_SIZE,
+              "the exit-code rooms in halvar_devices.h are what Kestrun writes");
+static_assert(kExitCodeTraceSize <= MOB_EXIT_CODE_SIZE && kExitCodeTraceSize <= MOB_EXIT_TEXT_SIZE);
 
 // Longest part of a caller's text that a line shows; the text is read no further.
 constexpr int kShownText = MOB_MESSAGE_SIZE - 1;
@@ -220,13 +223,17 @@ extern "C" int32_t _Mob_WCallToTester(int32_t instrSession, uint16_t Timeout, co
 
 // ---- PCI SAPI and SUC requests ----
 
-HALVAR_LINK_ONLY_OP(_Mob_WMobileEnablePciSapi, WMobileEnablePciSapi,
-                    "Mob_WMobileEnablePciSapi( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WMobileEnablePciSapi( ) = %#0x")
+extern "C" int32_t _Mob_WMobileEnablePciSapi(int32_t instrSession, const char* pszCallerFile,
+                                             int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileEnablePciSapi", WMobileEnablePciSapi, instrSession,
+                             pszCallerFile, iCallerLine, LinkOnlyLines::SpacedAnswer);
+}
 
-HALVAR_LINK_ONLY_OP(_Mob_WMobileDisablePciSapi, WMobileDisablePciSapi,
-                    "Mob_WMobileDisablePciSapi( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WMobileDisablePciSapi( ) = %#0x")
+extern "C" int32_t _Mob_WMobileDisablePciSapi(int32_t instrSession, const char* pszCallerFile,
+                                              int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileDisablePciSapi", WMobileDisablePciSapi, instrSession,
+                             pszCallerFile, iCallerLine, LinkOnlyLines::SpacedAnswer);
+}
 
 extern "C" int32_t _Mob_WSUCSetReq(int32_t instrSession, void* psMobileInfo, const char* pszCallerFile,
                                    int32_t iCallerLine) {
@@ -252,9 +259,11 @@ extern "C" int32_t _Mob_WSUCCheckAbort(int32_t instrSession, void* psMobileInfo,
 
 // ---- SIM card ----
 
-HALVAR_LINK_ONLY_OP(_Mob_WSimulateChipCard, WSimulateChipCard,
-                    "Mob_WSimulateChipCard( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSimulateChipCard() = %#0x")
+extern "C" int32_t _Mob_WSimulateChipCard(int32_t instrSession, const char* pszCallerFile,
+                                          int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSimulateChipCard", WSimulateChipCard, instrSession,
+                             pszCallerFile, iCallerLine);
+}
 
 extern "C" int32_t _Mob_WCheckChipCardSwitch(int32_t instrSession, int32_t* piChipCardSwitchState,
                                              const char* pszCallerFile, int32_t iCallerLine) {
@@ -326,17 +335,23 @@ extern "C" int32_t _Mob_WGetExitList_B96ff(int32_t instrSession, void* pExitList
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WDeleteExitCode, WDeleteExitCode,
-                    "Mob_WDeleteExitCode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WDeleteExitCode() = %#0x")
+extern "C" int32_t _Mob_WDeleteExitCode(int32_t instrSession, const char* pszCallerFile,
+                                        int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WDeleteExitCode", WDeleteExitCode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
-HALVAR_LINK_ONLY_OP(_Mob_WDeleteExitCode_B96ff, WDeleteExitCode_B96ff,
-                    "Mob_WDeleteExitCode_B96ff( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WDeleteExitCode_B96ff() = %#0x")
+extern "C" int32_t _Mob_WDeleteExitCode_B96ff(int32_t instrSession, const char* pszCallerFile,
+                                              int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WDeleteExitCode_B96ff", WDeleteExitCode_B96ff, instrSession,
+                             pszCallerFile, iCallerLine);
+}
 
-HALVAR_LINK_ONLY_OP(_Mob_WDeleteExitList_B96ff, WDeleteExitList_B96ff,
-                    "Mob_WDeleteExitList_B96ff( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WDeleteExitList_B96ff() = %#0x")
+extern "C" int32_t _Mob_WDeleteExitList_B96ff(int32_t instrSession, const char* pszCallerFile,
+                                              int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WDeleteExitList_B96ff", WDeleteExitList_B96ff, instrSession,
+                             pszCallerFile, iCallerLine);
+}
 
 // ---- Boot-core status ----
 

@@ -57,9 +57,11 @@ extern "C" int32_t _Mob_WSendCloseSecurityString(int32_t instrSession, const uin
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WSendTriggerAndWaitForAck, WSendTriggerAndWaitForAck,
-                    "Mob_WSendTriggerAndWaitForAck( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSendTriggerAndWaitForAck() = %#0x")
+extern "C" int32_t _Mob_WSendTriggerAndWaitForAck(int32_t instrSession, const char* pszCallerFile,
+                                                  int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSendTriggerAndWaitForAck", WSendTriggerAndWaitForAck,
+                             instrSession, pszCallerFile, iCallerLine);
+}
 
 extern "C" int32_t _Mob_WRequestBootPINSetting(int32_t instrSession, int32_t* pResult,
                                                uint8_t* pbBootEnablePIN,

@@ -43,19 +43,30 @@ int32_t readMobileInfo(const char* name, Outside outside, int32_t instrSession, 
     return op.status();
 }
 
-}  // namespace
+// How a text read's call line names the caller's buffer: as an output with a trailing comma
+// ("&szVersion, ") or by its name alone ("szImei").
+enum class TextBufferShown { AsOutput, ByName };
 
-// A read of one text into the caller's buffer, shown in the answer line.
-#define HALVAR_TEXT_READ_OP(name, outside, callText, answerText)                            \
-    extern "C" int32_t name(int32_t instrSession, char* text, const char* pszCallerFile,              \
-                            int32_t iCallerLine) {                                            \
-        DriverOp op(instrSession, pszCallerFile, iCallerLine);                                        \
-        op.require(text != nullptr);                                                          \
-        OP_CALL_LINE(op, callText, op.handle(), op.com(), instrSession);                              \
-        op.run([&](int32_t handle) { return outside(handle, text); });                        \
-        OP_ANSWER_LINE(op, answerText, outsideTextLength(text), textOf(text), op.status());    \
-        return op.status();                                                                   \
+// A read of one text into the caller's buffer, shown in the answer line under textName.
+template <class Outside>
+int32_t readText(const char* name, Outside outside, const char* textName, TextBufferShown shown,
+                 int32_t instrSession, char* text, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    op.require(text != nullptr);
+    if (shown == TextBufferShown::AsOutput) {
+        OP_CALL_LINE(op, "%s( Handle=%d(COM%d), &%s, ) Sess=%d", name, op.handle(), op.com(),
+                     textName, instrSession);
+    } else {
+        OP_CALL_LINE(op, "%s( Handle=%d(COM%d), %s) Sess=%d", name, op.handle(), op.com(), textName,
+                     instrSession);
     }
+    op.run([&](int32_t handle) { return outside(handle, text); });
+    OP_ANSWER_LINE(op, "%s( %s=\"%.*s\" ) = %#0x", name, textName, outsideTextLength(text),
+                   textOf(text), op.status());
+    return op.status();
+}
+
+}  // namespace
 
 extern "C" int32_t _Mob_WGetHardwareIdentification(int32_t instrSession, int32_t* peHwProject,
                                                    const char* pszCallerFile, int32_t iCallerLine) {
@@ -118,12 +129,17 @@ extern "C" int32_t _Mob_WGetH73NMobileInformation(int32_t instrSession, MobileIn
                           psMobileInfo, pszCallerFile, iCallerLine);
 }
 
-HALVAR_TEXT_READ_OP(_Mob_WReadSWVersion, WReadSWVersion,
-                    "Mob_WReadSWVersion( Handle=%d(COM%d), &szVersion, ) Sess=%d",
-                    "Mob_WReadSWVersion( szVersion=\"%.*s\" ) = %#0x")
-HALVAR_TEXT_READ_OP(_Mob_WReadH73NSWVersion, WReadH73NSWVersion,
-                    "Mob_WReadH73NSWVersion( Handle=%d(COM%d), &szVersion, ) Sess=%d",
-                    "Mob_WReadH73NSWVersion( szVersion=\"%.*s\" ) = %#0x")
+extern "C" int32_t _Mob_WReadSWVersion(int32_t instrSession, char* szVersion,
+                                       const char* pszCallerFile, int32_t iCallerLine) {
+    return readText("Mob_WReadSWVersion", WReadSWVersion, "szVersion", TextBufferShown::AsOutput,
+                    instrSession, szVersion, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WReadH73NSWVersion(int32_t instrSession, char* szVersion,
+                                           const char* pszCallerFile, int32_t iCallerLine) {
+    return readText("Mob_WReadH73NSWVersion", WReadH73NSWVersion, "szVersion",
+                    TextBufferShown::AsOutput, instrSession, szVersion, pszCallerFile, iCallerLine);
+}
 
 extern "C" int32_t _Mob_WGetZelmVersion(int32_t instrSession, int32_t* peZelmVersion,
                                         const char* pszCallerFile, int32_t iCallerLine) {
@@ -160,18 +176,29 @@ extern "C" int32_t _Mob_WReadFlashIDs(int32_t instrSession, FlashIds* pFlashIds,
     return op.status();
 }
 
-HALVAR_TEXT_READ_OP(_Mob_WReadIMEI, WReadIMEI,
-                    "Mob_WReadIMEI( Handle=%d(COM%d), szImei) Sess=%d",
-                    "Mob_WReadIMEI( szImei=\"%.*s\" ) = %#0x")
-HALVAR_TEXT_READ_OP(_Mob_WReadSerialNumber, WReadSerialNumber,
-                    "Mob_WReadSerialNumber( Handle=%d(COM%d), szImei) Sess=%d",
-                    "Mob_WReadSerialNumber( szImei=\"%.*s\" ) = %#0x")
-HALVAR_TEXT_READ_OP(_Mob_WReadIMSI, WReadIMSI,
-                    "Mob_WReadIMSI( Handle=%d(COM%d), szImsi) Sess=%d",
-                    "Mob_WReadIMSI( szImsi=\"%.*s\" ) = %#0x")
-HALVAR_TEXT_READ_OP(_Mob_WReadSimCardId, WReadSimCardId,
-                    "Mob_WReadSimCardId( Handle=%d(COM%d), szSimCardId) Sess=%d",
-                    "Mob_WReadSimCardId( szSimCardId=\"%.*s\" ) = %#0x")
+extern "C" int32_t _Mob_WReadIMEI(int32_t instrSession, char* szImei, const char* pszCallerFile,
+                                  int32_t iCallerLine) {
+    return readText("Mob_WReadIMEI", WReadIMEI, "szImei", TextBufferShown::ByName,
+                    instrSession, szImei, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WReadSerialNumber(int32_t instrSession, char* szSerialNumber,
+                                          const char* pszCallerFile, int32_t iCallerLine) {
+    return readText("Mob_WReadSerialNumber", WReadSerialNumber, "szImei", TextBufferShown::ByName,
+                    instrSession, szSerialNumber, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WReadIMSI(int32_t instrSession, char* szImsi, const char* pszCallerFile,
+                                  int32_t iCallerLine) {
+    return readText("Mob_WReadIMSI", WReadIMSI, "szImsi", TextBufferShown::ByName,
+                    instrSession, szImsi, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WReadSimCardId(int32_t instrSession, char* szSimCardId,
+                                       const char* pszCallerFile, int32_t iCallerLine) {
+    return readText("Mob_WReadSimCardId", WReadSimCardId, "szSimCardId", TextBufferShown::ByName,
+                    instrSession, szSimCardId, pszCallerFile, iCallerLine);
+}
 
 extern "C" int32_t _Mob_WReadCustomerIMEI(int32_t instrSession, uint8_t* bCustomerIMEI,
                                           const char* pszCallerFile, int32_t iCallerLine) {

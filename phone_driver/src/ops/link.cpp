@@ -87,13 +87,17 @@ extern "C" int32_t _Mob_WComParity(int32_t instrSession, uint8_t bParity, const 
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WPingMobile, WPingMobile,
-                    "Mob_WPingMobile( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WPingMobile() = %#0x")
+extern "C" int32_t _Mob_WPingMobile(int32_t instrSession, const char* pszCallerFile,
+                                    int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WPingMobile", WPingMobile, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
-HALVAR_LINK_ONLY_OP(_Mob_WPingMobileFast, WPingMobileFast,
-                    "Mob_WPingMobileFast( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WPingMobileFast() = %#0x")
+extern "C" int32_t _Mob_WPingMobileFast(int32_t instrSession, const char* pszCallerFile,
+                                        int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WPingMobileFast", WPingMobileFast, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
 extern "C" int32_t _Mob_WMobileComConfigure(int32_t instrSession, uint32_t dwCurrentBaudrate,
                                             uint32_t dwNewBaudrate, const char* pszCallerFile,

@@ -19,13 +19,23 @@ extern "C" int32_t _Mob_SetCpuSpeed(int32_t instrSession, int32_t CpuSpeed, cons
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WSetVUDMode, WSetVUDMode,
-                    "Mob_WSetVUDMode( Handle=%d(COM%d) ) Sess=%d", "Mob_WSetVUDMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSetComVUDMode, WSetComVUDMode,
-                    "Mob_WSetComVUDMode( Handle=%d(COM%d) ) Sess=%d", "Mob_WSetComVUDMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WInitAutoBauding, WInitAutoBauding,
-                    "Mob_WInitAutoBauding( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WInitAutoBauding() = %#0x")
+extern "C" int32_t _Mob_WSetVUDMode(int32_t instrSession, const char* pszCallerFile,
+                                    int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSetVUDMode", WSetVUDMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WSetComVUDMode(int32_t instrSession, const char* pszCallerFile,
+                                       int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSetComVUDMode", WSetComVUDMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WInitAutoBauding(int32_t instrSession, const char* pszCallerFile,
+                                         int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WInitAutoBauding", WInitAutoBauding, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
 extern "C" int32_t _Mob_WExecATCommand(int32_t instrSession, const char* atCommand, int32_t size,
                                        int32_t echo, const char* pszCallerFile,
@@ -33,8 +43,8 @@ extern "C" int32_t _Mob_WExecATCommand(int32_t instrSession, const char* atComma
     DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(atCommand != nullptr);
     OP_CALL_LINE(op, "Mob_WExecATCommand( Handle=%d(COM%d), atCommand=%.*s, size=%d, echo=%d ) Sess=%d",
-                 op.handle(), op.com(), callerTextLength(atCommand), textOf(atCommand), size, echo,
-                 instrSession);
+                 op.handle(), op.com(), boundedTextLength(atCommand, size), textOf(atCommand), size,
+                 echo, instrSession);
     op.run([&](int32_t handle) { return WExecATCommand(handle, atCommand, size, echo); });
     OP_ANSWER_LINE(op, "Mob_WExecATCommand() = %#0x", op.status());
     return op.status();
@@ -51,9 +61,11 @@ extern "C" int32_t _Mob_WComStartDebugging(int32_t instrSession, const char* psz
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WComSopDebugging, WComSopDebugging,
-                    "Mob_WComSopDebugging( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WComSopDebugging( ) = %#0x")
+extern "C" int32_t _Mob_WComSopDebugging(int32_t instrSession, const char* pszCallerFile,
+                                         int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WComSopDebugging", WComSopDebugging, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::SpacedAnswer);
+}
 
 extern "C" int32_t _Mob_WEnableDebugEvents(int32_t instrSession, int32_t bEnableEvents,
                                            const char* pszCallerFile, int32_t iCallerLine) {

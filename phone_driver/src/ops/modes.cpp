@@ -60,16 +60,35 @@ extern "C" int32_t _Mob_WTestServiceMode(int32_t instrSession, int32_t* peMode, 
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WMobileOn, WMobileOn,
-                    "Mob_WMobileOn( Handle=%d(COM%d)) Sess=%d", "Mob_WMobileOn() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WMobileOnTDMA, WMobileOnTDMA,
-                    "Mob_WMobileOnTDMA( Handle=%d(COM%d)) Sess=%d", "Mob_WMobileOnTDMA() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WMobOn, WMobOn,
-                    "Mob_WMobOn( Handle=%d(COM%d)) Sess=%d", "Mob_WMobOn() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WMobileOff, WMobileOff,
-                    "Mob_WMobileOff( Handle=%d(COM%d) ) Sess=%d", "Mob_WMobileOff() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WKillMobile, WKillMobile,
-                    "Mob_WKillMobile( Handle=%d(COM%d) ) Sess=%d", "Mob_WKillMobile() = %#0x")
+extern "C" int32_t _Mob_WMobileOn(int32_t instrSession, const char* pszCallerFile,
+                                  int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileOn", WMobileOn, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::TightCall);
+}
+
+extern "C" int32_t _Mob_WMobileOnTDMA(int32_t instrSession, const char* pszCallerFile,
+                                      int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileOnTDMA", WMobileOnTDMA, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::TightCall);
+}
+
+extern "C" int32_t _Mob_WMobOn(int32_t instrSession, const char* pszCallerFile,
+                               int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobOn", WMobOn, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::TightCall);
+}
+
+extern "C" int32_t _Mob_WMobileOff(int32_t instrSession, const char* pszCallerFile,
+                                   int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WMobileOff", WMobileOff, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WKillMobile(int32_t instrSession, const char* pszCallerFile,
+                                    int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WKillMobile", WKillMobile, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
 extern "C" int32_t _Mob_WControlIgnition(int32_t instrSession, int32_t eIgnition, const char* pszCallerFile,
                                          int32_t iCallerLine) {
@@ -81,25 +100,47 @@ extern "C" int32_t _Mob_WControlIgnition(int32_t instrSession, int32_t eIgnition
     return op.status();
 }
 
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchSMI, WSwitchSMI,
-                    "Mob_WSwitchSMI( Handle=%d(COM%d) ) Sess=%d", "Mob_WSwitchSMI() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchFromSMIToNormalMode, WSwitchFromSMIToNormalMode,
-                    "Mob_WSwitchFromSMIToNormalMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSwitchFromSMIToNormalMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchFromSMIToGsmMode, WSwitchFromSMIToGsmMode,
-                    "Mob_WSwitchFromSMIToGsmMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSwitchFromSMIToGsmMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSwitchFromSMIToTdmaMode, WSwitchFromSMIToTdmaMode,
-                    "Mob_WSwitchFromSMIToTdmaMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WSwitchFromSMIToTdmaMode() = %#0x")
+extern "C" int32_t _Mob_WSwitchSMI(int32_t instrSession, const char* pszCallerFile,
+                                   int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchSMI", WSwitchSMI, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
-HALVAR_LINK_ONLY_OP(_Mob_WTestRCCPMode, WTestRCCPMode,
-                    "Mob_WTestRCCPMode( Handle=%d(COM%d) ) Sess=%d", "Mob_WTestRCCPMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WSetRCCPMode, WSetRccpMode,
-                    "Mob_WSetRCCPMode( Handle=%d(COM%d) ) Sess=%d", "Mob_WSetRCCPMode() = %#0x")
-HALVAR_LINK_ONLY_OP(_Mob_WEnableTestMode, WEnableTestMode,
-                    "Mob_WEnableTestMode( Handle=%d(COM%d) ) Sess=%d",
-                    "Mob_WEnableTestMode() = %#0x")
+extern "C" int32_t _Mob_WSwitchFromSMIToNormalMode(int32_t instrSession, const char* pszCallerFile,
+                                                   int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchFromSMIToNormalMode", WSwitchFromSMIToNormalMode,
+                             instrSession, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WSwitchFromSMIToGsmMode(int32_t instrSession, const char* pszCallerFile,
+                                                int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchFromSMIToGsmMode", WSwitchFromSMIToGsmMode, instrSession,
+                             pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WSwitchFromSMIToTdmaMode(int32_t instrSession, const char* pszCallerFile,
+                                                 int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSwitchFromSMIToTdmaMode", WSwitchFromSMIToTdmaMode, instrSession,
+                             pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WTestRCCPMode(int32_t instrSession, const char* pszCallerFile,
+                                      int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WTestRCCPMode", WTestRCCPMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WSetRCCPMode(int32_t instrSession, const char* pszCallerFile,
+                                     int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WSetRCCPMode", WSetRccpMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
+
+extern "C" int32_t _Mob_WEnableTestMode(int32_t instrSession, const char* pszCallerFile,
+                                        int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WEnableTestMode", WEnableTestMode, instrSession, pszCallerFile,
+                             iCallerLine);
+}
 
 extern "C" int32_t _Mob_WSetManufactureMode(int32_t instrSession, int32_t bMode, const char* pszCallerFile,
                                             int32_t iCallerLine) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers of the operations in this folder: bounded texts for trace lines and the one-line
-// declaration of operations that pass only the link handle.
+// Helpers of the operations in this folder: bounded texts for trace lines and the shared
+// body of operations that pass only the link handle.
 
 #include "frame/driver_op.hpp"
 #include "frame/text.hpp"
@@ -27,15 +27,37 @@ inline int outsideTextLength(const char* text) { return shownLength(text, kOutsi
 // Length to print of a caller's own text: no more than a trace line holds.
 inline int callerTextLength(const char* text) { return shownLength(text, kTraceBufferSize - 1); }
 
-}  // namespace halvar
+// Length to print of a caller's text that a size bounds when it is above 0 (the text need not
+// end within it), or its terminator when not.
+inline int boundedTextLength(const char* text, int32_t size) {
+    const size_t max = kTraceBufferSize - 1;
+    return shownLength(text, size > 0 && static_cast<size_t>(size) < max ? static_cast<size_t>(size) : max);
+}
+
+// How an operation that passes only the link handle spaces its two lines: "<name>( Handle=
+// %d(COM%d) ) Sess=%d" and "<name>() = %#0x" as a rule; a few leave out the blank before the
+// call line's closing bracket or put one between the answer's brackets.
+enum class LinkOnlyLines { Standard, TightCall, SpacedAnswer };
 
 // An operation that hands the outside function only the link handle and answers with its
-// status alone; callText takes the handle, the COM port and the session, answerText the status.
-#define HALVAR_LINK_ONLY_OP(name, outside, callText, answerText)                        \
-    extern "C" int32_t name(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) { \
-        halvar::DriverOp op(instrSession, pszCallerFile, iCallerLine);                          \
-        OP_CALL_LINE(op, callText, op.handle(), op.com(), instrSession);                        \
-        op.run([](int32_t handle) { return outside(handle); });                         \
-        OP_ANSWER_LINE(op, answerText, op.status());                                     \
-        return op.status();                                                              \
+// status alone. name is the operation's name as the lines show it ("Mob_WPingMobile").
+template <class Outside>
+int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSession,
+                          const char* pszCallerFile, int32_t iCallerLine,
+                          LinkOnlyLines lines = LinkOnlyLines::Standard) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    if (lines == LinkOnlyLines::TightCall) {
+        OP_CALL_LINE(op, "%s( Handle=%d(COM%d)) Sess=%d", name, op.handle(), op.com(), instrSession);
+    } else {
+        OP_CALL_LINE(op, "%s( Handle=%d(COM%d) ) Sess=%d", name, op.handle(), op.com(), instrSession);
     }
+    op.run([&](int32_t handle) { return outside(handle); });
+    if (lines == LinkOnlyLines::SpacedAnswer) {
+        OP_ANSWER_LINE(op, "%s( ) = %#0x", name, op.status());
+    } else {
+        OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
+    }
+    return op.status();
+}
+
+}  // namespace halvar

@@ -12,21 +12,52 @@ using namespace halvar;
 // The callback goes to the outside driver unchanged.
 static_assert(std::is_same_v<MobStorageProgress, KestrunProgress>);
 
-#define HALVAR_TRANSFER(Name)                                                                        \
-    extern "C" int32_t _Mob_##Name(int32_t instrSession, int32_t fpOut, MobStorageProgress CallBackFun,  \
-                                   const char* pszCallerFile, int32_t iCallerLine) {                \
-        DriverOp op(instrSession, pszCallerFile, iCallerLine);                                            \
-        OP_CALL_LINE(op, "Mob_" #Name "( Handle=%d(COM%d), &fpOut, CallBackFun) Sess=%d",            \
-                     op.handle(), op.com(), instrSession);                                                \
-        op.run([&](int32_t handle) { return Name(handle, fpOut, CallBackFun); });                   \
-        OP_ANSWER_LINE(op, "Mob_" #Name "( ) = %#0x", op.status());                                  \
-        return op.status();                                                                          \
-    }
+namespace {
 
-HALVAR_TRANSFER(WComWriteUsedBlocksFromZinletToFile)
-HALVAR_TRANSFER(WComWriteUsedBlocksFromZamberToFile)
-HALVAR_TRANSFER(WComWriteFromFileToZinlet)
-HALVAR_TRANSFER(WComWriteFromFileToZamber)
+// A transfer between a block area and a file of the outside driver, which reports its
+// progress through the caller's callback.
+template <class Outside>
+int32_t transfer(const char* name, Outside outside, int32_t instrSession, int32_t fpOut,
+                 MobStorageProgress CallBackFun, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "%s( Handle=%d(COM%d), &fpOut, CallBackFun) Sess=%d", name, op.handle(),
+                 op.com(), instrSession);
+    op.run([&](int32_t handle) { return outside(handle, fpOut, CallBackFun); });
+    OP_ANSWER_LINE(op, "%s( ) = %#0x", name, op.status());
+    return op.status();
+}
+
+}  // namespace
+
+extern "C" int32_t _Mob_WComWriteUsedBlocksFromZinletToFile(int32_t instrSession, int32_t fpOut,
+                                                            MobStorageProgress CallBackFun,
+                                                            const char* pszCallerFile,
+                                                            int32_t iCallerLine) {
+    return transfer("Mob_WComWriteUsedBlocksFromZinletToFile", WComWriteUsedBlocksFromZinletToFile,
+                    instrSession, fpOut, CallBackFun, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WComWriteUsedBlocksFromZamberToFile(int32_t instrSession, int32_t fpOut,
+                                                            MobStorageProgress CallBackFun,
+                                                            const char* pszCallerFile,
+                                                            int32_t iCallerLine) {
+    return transfer("Mob_WComWriteUsedBlocksFromZamberToFile", WComWriteUsedBlocksFromZamberToFile,
+                    instrSession, fpOut, CallBackFun, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WComWriteFromFileToZinlet(int32_t instrSession, int32_t fpOut,
+                                                  MobStorageProgress CallBackFun,
+                                                  const char* pszCallerFile, int32_t iCallerLine) {
+    return transfer("Mob_WComWriteFromFileToZinlet", WComWriteFromFileToZinlet,
+                    instrSession, fpOut, CallBackFun, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_WComWriteFromFileToZamber(int32_t instrSession, int32_t fpOut,
+                                                  MobStorageProgress CallBackFun,
+                                                  const char* pszCallerFile, int32_t iCallerLine) {
+    return transfer("Mob_WComWriteFromFileToZamber", WComWriteFromFileToZamber,
+                    instrSession, fpOut, CallBackFun, pszCallerFile, iCallerLine);
+}
 
 extern "C" int32_t _Mob_WFileOpen(const char* Filename, const char* Mode, const char* pszCallerFile,
                                   int32_t iCallerLine) {

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kestrun {
@@ -66,30 +67,30 @@ public:
     void setCapacity(uint32_t capacity) { capacity_ = capacity; }
     void setGarbage(uint32_t garbage) { garbage_ = garbage; }
 
-    uint32_t freeNow() const { return saturatingLess(capacity_, uint64_t{storedCost()} + garbage_); }
-    uint32_t freeAfterGc() const { return saturatingLess(capacity_, compactedCost()); }
+    // The figures are running totals, kept up to date by every change: no call walks the blocks.
+    uint32_t freeNow() const { return saturatingLess(capacity_, storedCost_ + garbage_); }
+    uint32_t freeAfterGc() const { return saturatingLess(capacity_, compactedCost_); }
 
     // The highest block id in use; 0 for an empty area.
     uint16_t maxId() const { return blocks_.empty() ? 0 : blocks_.rbegin()->first; }
 
     int32_t write(uint16_t id, uint8_t version, std::span<const uint8_t> data) {
-        const uint32_t need = static_cast<uint32_t>(data.size()) + kBlockOverhead;
-        if (need > freeNow()) return kEeWriteNotPossible;
-        discard(id);
-        blocks_[id] = Block{version, {data.begin(), data.end()}, need};
-        return kEeOk;
+        return store(id, version, data.size(),
+                     [&](std::vector<uint8_t>& bytes) { bytes.assign(data.begin(), data.end()); });
     }
 
     // An empty block holds 0xFF bytes.
     int32_t createEmpty(uint16_t id, uint16_t size, uint8_t version) {
         if (find(id) != nullptr) return kEeBlockInUse;
-        const std::vector<uint8_t> erased(size, 0xFF);
-        return write(id, version, erased);
+        return store(id, version, size, [&](std::vector<uint8_t>& bytes) { bytes.assign(size, 0xFF); });
     }
 
     int32_t remove(uint16_t id) {
-        if (find(id) == nullptr) return kEeIdNotUsed;
-        discard(id);
+        auto it = blocks_.find(id);
+        if (it == blocks_.end()) return kEeIdNotUsed;
+        toGarbage(it->second);
+        retire(id, std::move(it->second.data));
+        blocks_.erase(it);
         return kEeOk;
     }
 
@@ -128,6 +129,7 @@ public:
         if (need > freeNow()) return kEeWriteNotPossible;
         std::copy(data.begin(), data.end(), block.data.begin() + offset);
         block.cost += need;
+        storedCost_ += need;
         done = static_cast<uint16_t>(data.size());
         return kEeOk;
     }
@@ -135,11 +137,15 @@ public:
     void collectGarbage() {
         garbage_ = 0;
         for (auto& [id, block] : blocks_) block.cost = wholeCost(block);
+        storedCost_ = compactedCost_;
     }
 
     void erase() {
+        for (auto& [id, block] : blocks_) retire(id, std::move(block.data));
         blocks_.clear();
         garbage_ = 0;
+        storedCost_ = 0;
+        compactedCost_ = 0;
     }
 
 private:
@@ -149,26 +155,49 @@ private:
     static uint32_t saturatingLess(uint32_t capacity, uint64_t taken) {
         return taken >= capacity ? 0 : static_cast<uint32_t>(capacity - taken);
     }
-    uint32_t storedCost() const {
-        uint64_t sum = 0;
-        for (const auto& entry : blocks_) sum += entry.second.cost;
-        return static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX));
+
+    // Stores a whole block of size bytes that fill writes; a block of the same id becomes
+    // garbage. The block keeps the buffer that its id had before (in use or deleted), so
+    // that rewriting a map allocates nothing once its blocks have been written.
+    template <class Fill>
+    int32_t store(uint16_t id, uint8_t version, size_t size, Fill fill) {
+        const uint32_t need = static_cast<uint32_t>(size) + kBlockOverhead;
+        if (need > freeNow()) return kEeWriteNotPossible;
+        auto [it, added] = blocks_.try_emplace(id);
+        Block& block = it->second;
+        if (!added) {
+            toGarbage(block);
+        } else if (auto spare = retired_.find(id); spare != retired_.end()) {
+            block.data = std::move(spare->second);
+            retired_.erase(spare);
+        }
+        fill(block.data);
+        block.version = version;
+        block.cost = need;
+        storedCost_ += need;
+        compactedCost_ += need;
+        return kEeOk;
     }
-    uint64_t compactedCost() const {
-        uint64_t sum = 0;
-        for (const auto& entry : blocks_) sum += wholeCost(entry.second);
-        return sum;
+
+    // Everything the block cost becomes garbage; it no longer counts as stored.
+    void toGarbage(const Block& block) {
+        garbage_ = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{garbage_} + block.cost, UINT32_MAX));
+        storedCost_ -= block.cost;
+        compactedCost_ -= wholeCost(block);
     }
-    void discard(uint16_t id) {
-        auto it = blocks_.find(id);
-        if (it == blocks_.end()) return;
-        garbage_ = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{garbage_} + it->second.cost, UINT32_MAX));
-        blocks_.erase(it);
+
+    // Keeps the buffer of a deleted block for the next block of its id.
+    void retire(uint16_t id, std::vector<uint8_t>&& data) {
+        data.clear();
+        retired_[id] = std::move(data);
     }
 
     uint32_t capacity_ = 0;
     uint32_t garbage_ = 0;
+    uint64_t storedCost_ = 0;     // cost of the stored blocks, patches included
+    uint64_t compactedCost_ = 0;  // (size + kBlockOverhead) of every stored block
     std::map<uint16_t, Block> blocks_;
+    std::map<uint16_t, std::vector<uint8_t>> retired_;  // buffers of deleted blocks, by id
 };
 
 }  // namespace kestrun

@@ -5,12 +5,13 @@
 #include "core/model.hpp"
 #include "kestrun.h"
 #include "kestrun_control.h"
-#include "modes/power.hpp"
+#include "core/reach.hpp"
 #include "station_util.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,8 +22,6 @@
 namespace kestrun {
 namespace {
 
-constexpr int32_t kFalse = 0;
-constexpr int32_t kTrue = 1;
 constexpr size_t kMaxAtCommand = 512;
 constexpr size_t kMaxPathText = 4096;
 constexpr size_t kMaxFileName = 255;
@@ -101,12 +100,12 @@ extern "C" int32_t WExecATCommand(int32_t handle, const char* atCommand, int32_t
     KESTRUN_ENTER(site, "WExecATCommand", kFalse);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (atCommand == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
-    const size_t limit = size > 0 && static_cast<size_t>(size) < kMaxAtCommand
-                             ? static_cast<size_t>(size)
-                             : kMaxAtCommand;
-    const size_t length = ::strnlen(atCommand, limit + 1);
+    // A size above 0 bounds the characters read; the command need not end within them.
+    const size_t readable = size > 0 ? std::min<size_t>(static_cast<size_t>(size), kMaxAtCommand + 1)
+                                     : kMaxAtCommand + 1;
+    const size_t length = ::strnlen(atCommand, readable);
     if (length > kMaxAtCommand) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
-    const std::string_view command(atCommand, length < limit ? length : limit);
+    const std::string_view command(atCommand, length);
     if (!startsWithAt(command)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     SetupState& setup = model().setup;
     setup.lastAtCommand = std::string(command);
