@@ -4,7 +4,7 @@
 /* Q73: the serial test interface of the Q73 phone, reached through VISA.
 
    The library loads the VISA library at its first VISA call: the one that the environment
-   variable STATION_VISA_LIBRARY names (a path or a library name), else libvisa.so from the
+   variable STATION_VISA_LIBRARY names (a path or a library name), else libvisa.so.1 from the
    folder that holds this library. When it cannot be loaded, or lacks a function, Q73_init
    returns Q73_VISA_SYSTEM_ERROR and opens nothing.
 

@@ -9,7 +9,7 @@ namespace q73::visa {
 namespace {
 
 constexpr const char* kLibraryVariable = "STATION_VISA_LIBRARY";
-constexpr const char* kLibraryName = "libvisa.so";
+constexpr const char* kLibraryName = Q73_VISA_LIBRARY_NAME;
 
 struct Calls {
     decltype(&::viOpenDefaultRM) openDefaultRM = nullptr;
