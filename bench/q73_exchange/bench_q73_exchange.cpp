@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -55,13 +56,18 @@ void DriverSendCommand(benchmark::State& state) {
     phone().clearLog();
 }
 
-BENCHMARK(PlainWriteRead)->Iterations(kExchanges)->Repetitions(3)->UseRealTime();
-BENCHMARK(DriverSendCommand)->Iterations(kExchanges)->Repetitions(3)->UseRealTime();
+BENCHMARK(PlainWriteRead)->Iterations(kExchanges)->Repetitions(5)->UseRealTime();
+BENCHMARK(DriverSendCommand)->Iterations(kExchanges)->Repetitions(5)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (phone().device().empty()) fail("no pseudo-terminal");
+    // The repetitions of both alternate, so that a change in the machine's load falls on both.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
     return station::bench::runAndPrintRatios(
-        argc, argv, {{"Q73_SendCommand / plain write and read", "DriverSendCommand", "PlainWriteRead"}});
+        count, args.data(), {{"Q73_SendCommand / plain write and read", "DriverSendCommand", "PlainWriteRead"}});
 }

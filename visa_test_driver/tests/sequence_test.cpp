@@ -239,3 +239,23 @@ TEST_F(Sequence, AShortReplyOrAFailedAcknowledgeHandsOutNothing) {
         EXPECT_EQ(Q73_close(session), 0);
     }
 }
+
+TEST_F(Sequence, ReconfigureSetsRateParityAndTimeOutInOrder) {
+    const uint32_t session = open();
+    struct Case {
+        int16_t parity;
+        int32_t timeout;
+        const char* shown;  // the time-out as VISA receives it
+    };
+    const Case cases[] = {{0, 0, "0"}, {1, -1, "4294967295"}, {2, 1, "1"}, {3, 2147483647, "2147483647"},
+                          {4, 250, "250"}};
+    std::string expected;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Q73_reconfigInterface(session, 128000, c.parity, c.timeout), 0);
+        expected += "viSetAttribute(2,VI_ATTR_ASRL_BAUD,128000)\n"
+                    "viSetAttribute(2,VI_ATTR_ASRL_PARITY," + std::to_string(c.parity) + ")\n"
+                    "viSetAttribute(2,VI_ATTR_TMO_VALUE," + c.shown + ")\n";
+    }
+    EXPECT_EQ(since(), expected);
+    EXPECT_EQ(Q73_close(session), 0);
+}

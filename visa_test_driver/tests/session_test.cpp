@@ -47,7 +47,7 @@ TEST(Q73Session, InitRefusesEachBadArgumentWithItsPositionAndLeavesTheOutput) {
     }
     // The port was never opened: it opens now.
     uint32_t session = 0;
-    ASSERT_EQ(Q73_init(phone.resource().c_str(), 1, 0, 9600, 2, -1, &session), 0);
+    ASSERT_EQ(Q73_init(phone.resource().c_str(), 1, 0, 9600, 0, -1, &session), 0);
     EXPECT_EQ(Q73_close(session), 0);
 }
 
@@ -59,13 +59,14 @@ TEST(Q73Session, AMissingPortGivesVisasStatusAndLeavesTheOutput) {
     EXPECT_EQ(session, kUntouched);
 }
 
+// A pseudo-terminal takes no parity; the parities are followed through VISA in the call-order
+// tests.
 TEST_F(PhoneSession, ReconfigureAcceptsEveryRateAndTheSpecialTimeOutsAndRefusesByPosition) {
     for (uint32_t rate : {110u, 150u, 300u, 600u, 1200u, 2400u, 4800u, 9600u, 14400u, 19200u, 28800u, 38400u,
                           56000u, 57600u, 115200u, 128000u, 256000u}) {
         SCOPED_TRACE(rate);
         EXPECT_EQ(Q73_reconfigInterface(session, rate, 0, 500), 0);
     }
-    for (int16_t parity = 0; parity <= 4; ++parity) EXPECT_EQ(Q73_reconfigInterface(session, 9600, parity, 500), 0);
     EXPECT_EQ(Q73_reconfigInterface(session, 9600, 0, -1), 0);
     EXPECT_EQ(Q73_reconfigInterface(session, 9600, 0, 0), 0);
     EXPECT_EQ(Q73_reconfigInterface(session, 9600, 0, INT32_MAX), 0);
