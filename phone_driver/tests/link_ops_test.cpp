@@ -29,6 +29,7 @@ TEST_F(LinkOps, ClosedLinkGivesLibraryErrorWithBothLinesAndNoCall) {
 }
 
 TEST_F(LinkOps, OpenWritesTheHandleAndSecondOpenIsRefusedWithoutAnswerLine) {
+    ASSERT_EQ(KestrunSim_ConnectPhone(3, 1), 0);
     const int32_t s = openSession(1, 3);
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WComOpen(s, 57600, "main", 20), 0); });
     EXPECT_EQ(lines, (Lines{callLineAt("Mob_WComOpen( ComPort=2(COM3), dwBaudrate=57600 ) Sess=1", 20),
