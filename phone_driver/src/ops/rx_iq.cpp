@@ -10,8 +10,8 @@ namespace {
 
 static_assert(sizeof(IQValues) == KESTRUN_IQ_DRIFT_SIZE);
 
-Precondition sessionGiven(int32_t instrSession,
-                                    std::source_location where = std::source_location::current()) {
+// The session precondition, reported with the line of the operation that states it.
+Precondition sessionGiven(int32_t instrSession, int32_t where = __builtin_LINE()) {
     return {instrSession != 0, "instrSession != 0", where};
 }
 
