@@ -13,6 +13,7 @@
 #include "kestrun_model/mode_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
+#include "kestrun_model/tx_power_state.hpp"
 #include "kestrun_control.h"
 
 namespace kestrun {
@@ -26,6 +27,7 @@ struct Phone {
     ErrorState error;
     DevicesState devices;
     StorageState storage;
+    TxPowerState txPower;
 };
 
 // The simulated phone of this process.
