@@ -42,6 +42,10 @@ STATION_EXPORT int32_t tracer_stopMonitor(int32_t session);
 STATION_EXPORT int32_t tracer_revisionQuery(int32_t session, char* driverRevision,
                                             char* instrumentRevision);
 STATION_EXPORT int32_t tracer_errorMessage(int32_t session, int32_t statusCode, char* text);
+/* 1 when a line that tracer_write takes under session would reach an output: session is the
+   trace log's, and the terminal output is on or a trace file is open; else 0. A writer may
+   ask first and skip building lines that would go nowhere. */
+STATION_EXPORT int32_t tracer_hasOutput(int32_t session);
 
 STATION_EXTERN_C_END
 
