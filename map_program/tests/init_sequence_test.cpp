@@ -273,6 +273,28 @@ TEST_F(InitSequence, APhoneNotInServiceModeIsStartedInItWithoutItsDsp) {
     expectAllClosed();
 }
 
+TEST_F(InitSequence, APortWithoutThePhoneFailsAndThePhonesPortSucceeds) {
+    const auto onCom5 = [this] {
+        settings(kService);
+        writeBoth(with(with(fullSettings(), "Type", std::to_string(kService)), "ComPort", "5"));
+    };
+    onCom5();  // the phone stays on COM1
+    const RunResult r = initialise(Maps::Std);
+    EXPECT_TRUE(r.red());
+    EXPECT_FALSE(r.saysOk());
+    ASSERT_FALSE(r.popups.empty());
+    EXPECT_NE(r.popups[0].message.find("Mobile does not answer"), std::string::npos) << r.popups[0].message;
+    EXPECT_EQ(KestrunSim_CallCount("WComOpen"), 1u);
+    EXPECT_EQ(KestrunSim_CallCount("WWriteZinletBlock") + KestrunSim_CallCount("WWriteZamberBlock"), 0u);
+    expectAllClosed();
+
+    startOver(kService);
+    onCom5();
+    ASSERT_EQ(KestrunSim_ConnectPhone(5, 1), 0);
+    EXPECT_TRUE(initialise(Maps::Std).green());
+    expectAllClosed();
+}
+
 TEST_F(InitSequence, AFailedIdentificationFallsBackToTheDirectRead) {
     settings(kService);
     KestrunSim_FailCall("WGetHardwareIdentification", 1, KESTRUN_ERR_INJECTED, nullptr, "no answer", -1);

@@ -76,6 +76,7 @@ TEST_F(QtWindow, TheInitialiseButtonWritesTheExampleMapsAndTheWindowTurnsGreen) 
     const fs::path deltaMap = fs::path(KELVANE_EXAMPLE_MAPS) / "oxulan_2_delta.map";
     Util_SetVirtualClock(1);
     KestrunSim_Reset();
+    ASSERT_EQ(KestrunSim_ConnectPhone(3, 1), 0);  // where the settings look for it
 
     // The operator: chooses both maps, presses the button, confirms the warning, reads the box.
     std::vector<std::string> boxes;

@@ -187,6 +187,7 @@ TEST_F(FrameVariants, WithoutLinkTestTheOutsideFunctionGetsTheHandleEvenWhenClos
 }
 
 TEST_F(FrameVariants, OwnTraceLevelLeavesTheLevelInForceWhichStillGovernsTheErrorDetail) {
+    for (int32_t com : {2, 4}) ASSERT_EQ(KestrunSim_ConnectPhone(com, 1), 0);  // cable and IrDA ports
     const int32_t phone = openLinkedSession(1);
     const int32_t partner = openLinkedSession(3, 2);
     const std::string call =

@@ -281,29 +281,29 @@ TEST_F(DeviceOps, ANullPointerTheCallNeedsIsRefusedLikeAClosedLink) {
     const Case cases[] = {
         {"WGet_HW_Properties", [&] { return _Mob_WGet_HW_Properties(s, &byte, nullptr, kFile, kLine); },
          {callLine("Mob_WGet_HW_Properties( Handle=1(COM1), &type, &hw_data  ) Sess=1"),
-          errorLine("Mob_WGet_HW_Properties( *type=0, *hw_data0  ) = 0xbffc19f7")}},
+          failureLine("Mob_WGet_HW_Properties( *type=0, *hw_data0  ) = 0xbffc19f7")}},
         {"WStartCall", [&] { return _Mob_WStartCall(s, nullptr, kFile, kLine); },
          {callLine("Mob_WStartCall( Handle=1(COM1), szNummer=\"\" ) Sess=1"),
-          errorLine("Mob_WStartCall() = 0xbffc19f7")}},
+          failureLine("Mob_WStartCall() = 0xbffc19f7")}},
         {"WGetNetworkState", [&] { return _Mob_WGetNetworkState(s, nullptr, kFile, kLine); },
          {callLine("Mob_WGetNetworkState( Handle=1(COM1), &peNetworkState ) Sess=1"),
-          errorLine("Mob_WGetNetworkState( *peNetworkState=0(NOT_CHECKED_IN_NOT_SEEKING) ) = 0xbffc19f7")}},
+          failureLine("Mob_WGetNetworkState( *peNetworkState=0(NOT_CHECKED_IN_NOT_SEEKING) ) = 0xbffc19f7")}},
         {"WSUCSetReq", [&] { return _Mob_WSUCSetReq(s, nullptr, kFile, kLine); },
          {callLine("Mob_WSUCSetReq( Handle=1(COM1), &psMobileInfo, ) Sess=1"),
-          errorLine("Mob_WSUCSetReq( ) = 0xbffc19f7")}},
+          failureLine("Mob_WSUCSetReq( ) = 0xbffc19f7")}},
         {"WReadFirmware", [&] { return _Mob_WReadFirmware(s, nullptr, kFile, kLine); },
          {callLine("Mob_WReadFirmware( Handle=1(COM1), &pFirmwareData ) Sess=1"),
-          errorLine("Mob_WReadFirmware( ) = 0xbffc19f7")}},
+          failureLine("Mob_WReadFirmware( ) = 0xbffc19f7")}},
         {"CheckBootcoreStatus", [&] {
              BootcoreState state{};
              return _Mob_CheckBootcoreStatus(s, nullptr, &state, kFile, kLine);
          },
          {callLine("Mob_CheckBootcoreStatus(Handle=1(COM1), file=, &pState ) Sess=1"),
-          errorLine("Mob_CheckBootcoreStatus( *pState ) = 0xbffc19f7")}},
+          failureLine("Mob_CheckBootcoreStatus( *pState ) = 0xbffc19f7")}},
         {"WSendOpenSecurityStringwithDelayValue",
          [&] { return _Mob_WSendOpenSecurityStringwithDelayValue(s, kOpenString.data(), nullptr, kFile, kLine); },
          {callLine("Mob_WSendOpenSecurityStringwithDelayValue( Handle=1(COM1), bSecurityBuffer, &pDelay ) Sess=1"),
-          errorLine("Mob_WSendOpenSecurityStringwithDelayValue() = 0xbffc19f7")}},
+          failureLine("Mob_WSendOpenSecurityStringwithDelayValue() = 0xbffc19f7")}},
     };
     for (const Case& c : cases) {
         int32_t status = 0;

@@ -29,6 +29,7 @@ TEST_F(LinkOps, ClosedLinkGivesLibraryErrorWithBothLinesAndNoCall) {
 }
 
 TEST_F(LinkOps, OpenWritesTheHandleAndSecondOpenIsRefusedWithoutAnswerLine) {
+    ASSERT_EQ(KestrunSim_ConnectPhone(3, 1), 0);
     const int32_t s = openSession(1, 3);
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WComOpen(s, 57600, "main", 20), 0); });
     EXPECT_EQ(lines, (Lines{callLineAt("Mob_WComOpen( ComPort=2(COM3), dwBaudrate=57600 ) Sess=1", 20),
@@ -143,6 +144,9 @@ TEST_F(LinkOps, SpeedSwitchKeepsThePhoneAnsweringAtTheNewSpeed) {
     EXPECT_EQ(_Mob_WComConfigure(s, 57600, "main", 1), 0);  // the PC alone: the phone is lost
     EXPECT_EQ(_Mob_WPingMobile(s, "main", 1), MOB_ERR_LIBRARY);
     EXPECT_EQ(_Mob_WComConfigure(s, 115200, "main", 1), 0);
+    uint32_t baud = 0;
+    EXPECT_EQ(_Mob_WGetComConfiguration(s, &baud, "main", 1), 0);
+    EXPECT_EQ(baud, 115200u);
     EXPECT_EQ(_Mob_WMobileComConfigure(s, 115200, 57600, "main", 1), 0);
     EXPECT_EQ(_Mob_WPingMobileFast(s, "main", 1), 0);
 }

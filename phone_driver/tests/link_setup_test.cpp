@@ -70,10 +70,11 @@ TEST_F(LinkSetupOps, LongAtCommandReachesThePhoneWholeWhileItsLineIsCut) {
 TEST_F(LinkSetupOps, APositiveSizeBoundsTheCommandAtEveryLevel) {
     GuardedBytes command("AT", 2);  // no terminator: one character more would crash
     const int32_t traced = openLinkedSession(1, 1);
-    const int32_t silent = openLinkedSession(0, 2);
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WExecATCommand(traced, command.data(), 2, 1, "main", 8), 0); });
     EXPECT_EQ(lines, (Lines{callLineAt("Mob_WExecATCommand( Handle=1(COM1), atCommand=AT, size=2, echo=1 ) Sess=1", 8),
                             successLine("Mob_WExecATCommand() = 0")}));
+    captureLines([&] { ASSERT_EQ(_Mob_WComClose(traced, "main", 8), 0); });  // one phone, one link
+    const int32_t silent = openLinkedSession(0, 1);
     lines = captureLines([&] { EXPECT_EQ(_Mob_WExecATCommand(silent, command.data(), 2, 1, "main", 8), 0); });
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(kestrun::phone().setup.lastAtCommand, "AT");

@@ -6,6 +6,7 @@
 #include "halvar_storage.h"
 #include "kestrun_model.hpp"
 #include "kestrun_storage_control.h"
+#include "trace_line_forms.hpp"
 
 #include <array>
 #include <cstdio>
@@ -19,13 +20,10 @@
 namespace halvar::test {
 namespace {
 
-const char kFile[] = "t";
+const char kFile[] = "main";
 constexpr int32_t kLine = 5;
 
-std::string callLine(const std::string& text) { return "(3C)    " + text + " in File \"t\" Line 5"; }
-std::string okLine(const std::string& text) { return "(3A)    " + text + " (SUCCESS)"; }
-std::string errorLine(const std::string& text) { return "(3A)E   " + text + " (ERROR)"; }
-std::string infoLine(const std::string& text) { return "(3I)      " + text; }
+std::string callLine(const std::string& text) { return callLineAt(text, kLine); }
 
 std::vector<uint8_t> counting(size_t n) {
     std::vector<uint8_t> bytes(n);
@@ -61,13 +59,13 @@ TEST_F(Storage, WrittenValuesReadBack) {
 
     ASSERT_EQ(_Mob_WPokeWord(s, 0x80000000u, 0xBEEF, kFile, kLine), 0);
     EXPECT_EQ(run([&] { return _Mob_WPeekWord(s, 0x80000000u, &word, kFile, kLine); }, lines), 0);
-    EXPECT_EQ(lines.at(1), okLine("Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, *pwWord=0xbeef ) = 0"));
+    EXPECT_EQ(lines.at(1), successLine("Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, *pwWord=0xbeef ) = 0"));
     EXPECT_EQ(run([&] { return _Mob_WPeekByte(s, 0x80000001u, &byte, kFile, kLine); }, lines), 0);
-    EXPECT_EQ(lines.at(1), okLine("Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, *pbByte=0xbe ) = 0"));
+    EXPECT_EQ(lines.at(1), successLine("Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, *pbByte=0xbe ) = 0"));
 
     ASSERT_EQ(_Mob_WWriteZinletBlock(s, 20, 3, 7, bytes.data(), kFile, kLine), 0);
     EXPECT_EQ(run([&] { return _Mob_WGiveZinletMaxBlockId(s, &maxId, kFile, kLine); }, lines), 0);
-    EXPECT_EQ(lines.at(1), okLine("Mob_WGiveZinletMaxBlockId( *punMaxId=20 ) = 0"));
+    EXPECT_EQ(lines.at(1), successLine("Mob_WGiveZinletMaxBlockId( *punMaxId=20 ) = 0"));
 }
 
 TEST_F(Storage, ClosedLinkFailsWithoutOutsideCallAndStillDumpsTheInput) {
@@ -82,7 +80,7 @@ TEST_F(Storage, ClosedLinkFailsWithoutOutsideCallAndStillDumpsTheInput) {
                      infoLine("pucWas={ 0x01 0x02 0x03 0x04 0x05 0x06 0x07 0x08 0x09 0x0a "),
                      infoLine("         0x0b 0x0c 0x0d 0x0e 0x0f 0x10 0x11 0x12 0x13 0x14 "),
                      infoLine("         0x15 0x16 0x17 0x18 0x19 }"),
-                     errorLine("Mob_WWriteZamberBlock() = 0xbffc19f7"), "(3A)E   VUD-Error: No error (0)"}));
+                     failureLine("Mob_WWriteZamberBlock() = 0xbffc19f7"), "(3A)E   VUD-Error: No error (0)"}));
     EXPECT_EQ(KestrunSim_CallCount("WWriteZamberBlock"), 0u);
 }
 
@@ -147,7 +145,7 @@ TEST_F(Storage, ReadDumpsTheBlockAfterTheAnswerAndNeverWritesPastTheRoomGiven) {
               0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WReadZinletBlock( Handle=1(COM1), unBlockId=40, &punBlockSize, "
                                      "&pucVersion, &pucWas ) Sess=1"),
-                            okLine("Mob_WReadZinletBlock( unBlockId=40, *punBlockSize=12, *pucVersion=2, "
+                            successLine("Mob_WReadZinletBlock( unBlockId=40, *punBlockSize=12, *pucVersion=2, "
                                    "*pucWas=1...) = 0"),
                             infoLine("pucWas={ 0x01 0x02 0x03 0x04 0x05 0x06 0x07 0x08 0x09 0x0a "),
                             infoLine("         0x0b 0x0c }")}));
@@ -161,11 +159,11 @@ TEST_F(Storage, PartialAccessSucceedsOnlyWhenTheCountMatches) {
     EXPECT_EQ(run([&] { return _Mob_WWriteZamber(s, 5005, 14, 4, sign.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WWriteZamber( Handle=1(COM1), unBlockId=5005, unBlockOffset=14, "
                                      "unAnzahlBytes=4, &pucWAS ) Sess=1"),
-                            infoLine("pucWas={ 0x11 0x22 0xff 0xff }"), okLine("Mob_WWriteZamber() = 0 (unBytes=4)")}));
+                            infoLine("pucWas={ 0x11 0x22 0xff 0xff }"), successLine("Mob_WWriteZamber() = 0 (unBytes=4)")}));
 
     KestrunSim_ForceResult("WWriteZinlet", 1, 3);
     EXPECT_EQ(run([&] { return _Mob_WWriteZinlet(s, 1, 0, 4, sign.data(), kFile, kLine); }, lines), MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines.back(), errorLine("Mob_WWriteZinlet() = -1073997321 (unBytes=3)"));
+    EXPECT_EQ(lines.back(), failureLine("Mob_WWriteZinlet() = -1073997321 (unBytes=3)"));
 
     KestrunSim_ForceResult("WReadZamber", 1, 5);  // more than asked is a failure too
     std::array<uint8_t, 4> data{};
@@ -174,17 +172,17 @@ TEST_F(Storage, PartialAccessSucceedsOnlyWhenTheCountMatches) {
 
     // The bytes written read back; a read past the block's end gives the bytes up to it.
     EXPECT_EQ(run([&] { return _Mob_WReadZamber(s, 5005, 14, 2, data.data(), kFile, kLine); }, lines), 0);
-    EXPECT_EQ(lines[1], okLine("Mob_WReadZamber( *pucData=0x11 ...) = 0 (unBytes=2)"));
+    EXPECT_EQ(lines[1], successLine("Mob_WReadZamber( *pucData=0x11 ...) = 0 (unBytes=2)"));
     EXPECT_EQ(run([&] { return _Mob_WReadZamber(s, 5005, 30, 4, data.data(), kFile, kLine); }, lines),
               MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines[1], errorLine("Mob_WReadZamber( *pucData=0xff ...) = -1073997321 (unBytes=2)"));
+    EXPECT_EQ(lines[1], failureLine("Mob_WReadZamber( *pucData=0xff ...) = -1073997321 (unBytes=2)"));
     EXPECT_EQ(_Mob_GiveLastEeError(kFile, kLine), 5);
 
     // Count 0: success when the phone reports 0 bytes, and no byte of the buffer is read.
     EXPECT_EQ(run([&] { return _Mob_WReadZamber(s, 5005, 0, 0, data.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WReadZamber( Handle=1(COM1), unBlockId=5005, unBlockOffset=0, "
                                      "unAnzahlBytes=0, &pucData ) Sess=1"),
-                            okLine("Mob_WReadZamber( *pucData=0 ...) = 0 (unBytes=0)"), infoLine("pucData={ }")}));
+                            successLine("Mob_WReadZamber( *pucData=0 ...) = 0 (unBytes=0)"), infoLine("pucData={ }")}));
 }
 
 TEST_F(Storage, PartialReadOnClosedLinkDumpsItsBufferAndShowsNoBytesDone) {
@@ -196,7 +194,7 @@ TEST_F(Storage, PartialReadOnClosedLinkDumpsItsBufferAndShowsNoBytesDone) {
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WReadZinlet( Handle=-1(COM1), unBlockId=1, unBlockOffset=0, "
                                      "unAnzahlBytes=2, &pucData ) Sess=1"),
-                            errorLine("Mob_WReadZinlet( *pucData=0x42 ...) = -1073997321 (unBytes=0)"),
+                            failureLine("Mob_WReadZinlet( *pucData=0x42 ...) = -1073997321 (unBytes=0)"),
                             infoLine("pucData={ 0x42 0x43 }")}));
 }
 
@@ -288,7 +286,7 @@ TEST_F(Storage, LevelFourFailureAddsTheStorageErrorText) {
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WDeleteZamberDataBlock(s, 4711, kFile, kLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WDeleteZamberDataBlock( Handle=1(COM1), unBlockId=4711 ) Sess=1"),
-                            errorLine("Mob_WDeleteZamberDataBlock() = 0xbffc19f7"),
+                            failureLine("Mob_WDeleteZamberDataBlock() = 0xbffc19f7"),
                             "(3A)E   VUD-Error: EE: block id not used (267)"}));
 }
 
@@ -316,14 +314,14 @@ TEST_F(Storage, EesSessionlessOperationsTraceAtTheLevelInForce) {
                           Case{13, 5, "Mob_WEesDoesBlockExist( boBlockExist=5(not supported) ) = 0"}}) {
         EXPECT_EQ(run([&] { return _Mob_WEesDoesBlockExist(c.block, kFile, kLine); }, lines), c.answer);
         EXPECT_EQ(lines, (Lines{callLine("Mob_WEesDoesBlockExist( wBlocknumber=" + std::to_string(c.block) + " )"),
-                                okLine(c.line)}));
+                                successLine(c.line)}));
     }
 
     uint16_t size = 8;
     uint8_t buffer[8] = {};
     EXPECT_EQ(run([&] { return _Mob_WEesReadBlock(s, 12, &size, buffer, kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WEesReadBlock( Handle=1(COM1), wBlockNumber=12, &pwBlockSize, &pbData ) Sess=1"),
-                            okLine("Mob_WEesReadBlock( *pwBlockSize=3, *pbData=0x1 ... ) = 0"),
+                            successLine("Mob_WEesReadBlock( *pwBlockSize=3, *pbData=0x1 ... ) = 0"),
                             infoLine("pbData={ 0x01 0x02 0x03 }")}));
     EXPECT_EQ(_Mob_WEesDeleteBlockWithPhysicalNr(s, 0, kFile, kLine), 0);
     EXPECT_EQ(_Mob_WEesReadBlock(s, 12, &size, buffer, kFile, kLine), MOB_ERR_LIBRARY);
@@ -337,13 +335,13 @@ TEST_F(Storage, EesTextQueriesHandTheDriversPointerOnAndShowAMissingText) {
     lines = captureLines([&] { version = _Mob_WEesGiveLibVersion(kFile, kLine); });
     EXPECT_STREQ(version, "EES Lib V2.10");
     EXPECT_EQ(lines, (Lines{callLine("Mob_WEesGiveLibVersion()"),
-                            okLine("Mob_WEesGiveLibVersion( Version=\"EES Lib V2.10\" ) = 0")}));
+                            successLine("Mob_WEesGiveLibVersion( Version=\"EES Lib V2.10\" ) = 0")}));
     KestrunSim_FailCall("WEesGiveExtendedErrInformation", 1, 0, nullptr, nullptr, -1);
     const char* error = "x";
     lines = captureLines([&] { error = _Mob_WEesGiveExtendedErrInformation(kFile, kLine); });
     EXPECT_EQ(error, nullptr);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WEesGiveExtendedErrInformation()"),
-                            errorLine("Mob_WEesGiveExtendedErrInformation( Error=\"(null)\" ) = -1073997321")}));
+                            failureLine("Mob_WEesGiveExtendedErrInformation( Error=\"(null)\" ) = -1073997321")}));
 }
 
 TEST_F(Storage, BackupAndRestoreThroughAFileGiveBackTheSameBlocks) {
@@ -355,16 +353,16 @@ TEST_F(Storage, BackupAndRestoreThroughAFileGiveBackTheSameBlocks) {
     int32_t file = 0;
     lines = captureLines([&] { file = _Mob_WFileOpen(path.c_str(), "w", kFile, kLine); });
     ASSERT_NE(file, 0);
-    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=" + path + ", Mode=w ) "), okLine("Mob_WFileOpen( )")}));
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=" + path + ", Mode=w ) "), successLine("Mob_WFileOpen( )")}));
     static std::vector<std::pair<uint32_t, uint32_t>> progress;
     progress.clear();
     const MobStorageProgress record = [](uint32_t done, uint32_t total) { progress.emplace_back(done, total); };
     EXPECT_EQ(run([&] { return _Mob_WComWriteUsedBlocksFromZinletToFile(s, file, record, kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WComWriteUsedBlocksFromZinletToFile( Handle=1(COM1), &fpOut, CallBackFun) Sess=1"),
-                            okLine("Mob_WComWriteUsedBlocksFromZinletToFile( ) = 0")}));
+                            successLine("Mob_WComWriteUsedBlocksFromZinletToFile( ) = 0")}));
     EXPECT_EQ(progress, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {2, 2}}));
     EXPECT_EQ(run([&] { return _Mob_WFileClose(file, kFile, kLine); }, lines), 0);
-    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileClose( fpFile )"), okLine("Mob_WFileClose( ) = 0")}));
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileClose( fpFile )"), successLine("Mob_WFileClose( ) = 0")}));
 
     ASSERT_EQ(_Mob_WEraseCompleteZinlet(s, kFile, kLine), 0);
     file = _Mob_WFileOpen(path.c_str(), "r", kFile, kLine);
@@ -386,9 +384,9 @@ TEST_F(Storage, FileOpenTracesSuccessEvenWhenTheDriverGivesNoFile) {
     int32_t file = -1;
     lines = captureLines([&] { file = _Mob_WFileOpen(nullptr, "x", kFile, kLine); });
     EXPECT_EQ(file, 0);
-    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=(null), Mode=x ) "), okLine("Mob_WFileOpen( )")}));
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=(null), Mode=x ) "), successLine("Mob_WFileOpen( )")}));
     EXPECT_EQ(run([&] { return _Mob_WFileClose(99, kFile, kLine); }, lines), MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines.back(), errorLine("Mob_WFileClose( ) = 0xbffc19f7"));
+    EXPECT_EQ(lines.back(), failureLine("Mob_WFileClose( ) = 0xbffc19f7"));
 }
 
 TEST_F(Storage, MemoryRangesDumpTheirBytesInEitherAddressOrder) {
@@ -398,12 +396,12 @@ TEST_F(Storage, MemoryRangesDumpTheirBytesInEitherAddressOrder) {
     EXPECT_EQ(run([&] { return _Mob_WPokeMemory(s, 0x104, 0x100, data.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WPokeMemory( Handle=1(COM1), dwStartAddress=0x104(hex), "
                                      "dwEndAddress0x100(hex), &pbData ) Sess=1"),
-                            infoLine("pbData={ 0x01 0x02 0x03 0x04 }"), okLine("Mob_WPokeMemory() = 0")}));
+                            infoLine("pbData={ 0x01 0x02 0x03 0x04 }"), successLine("Mob_WPokeMemory() = 0")}));
     std::array<uint8_t, 4> back{};
     EXPECT_EQ(run([&] { return _Mob_WPeekMemory(s, 0x100, 0x104, back.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WPeekMemory( Handle=1(COM1), dwStartAddress=0x100(hex), "
                                      "dwEndAddress=0x104(hex), &pbData ) Sess=1"),
-                            okLine("Mob_WPeekMemory( dwStartAddress=0x100(hex), dwEndAddress=0x104(hex), &pbData ) = 0"),
+                            successLine("Mob_WPeekMemory( dwStartAddress=0x100(hex), dwEndAddress=0x104(hex), &pbData ) = 0"),
                             infoLine("pbData={ 0x01 0x02 0x03 0x04 }")}));
     EXPECT_EQ(run([&] { return _Mob_WPeekMemory(s, 7, 7, back.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines.back(), infoLine("pbData={ }"));
@@ -414,7 +412,7 @@ TEST_F(Storage, ByteReadOnClosedLinkShowsTheEarlierValue) {
     uint8_t byte = 0x3C;
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WPeekByte(s, 8, &byte, kFile, kLine); }, lines), MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines.back(), errorLine("Mob_WPeekByte( Handle=-1(COM1), dwAddress=8, *pbByte=0x3c ) = 0xbffc19f7"));
+    EXPECT_EQ(lines.back(), failureLine("Mob_WPeekByte( Handle=-1(COM1), dwAddress=8, *pbByte=0x3c ) = 0xbffc19f7"));
 }
 
 TEST_F(Storage, FfsInfoDumpsBothRecordsBeforeTheAnswer) {
@@ -429,7 +427,7 @@ TEST_F(Storage, FfsInfoDumpsBothRecordsBeforeTheAnswer) {
                               "&pFFS_Ident_Info ) Sess=1"),
                      infoLine("pFFS_Ident_Block_Info={ 0000 0000 0x01 0000 0x40 0000 0x28 0000 }"),
                      infoLine("pFFS_Ident_Info={ 0x89 0000 0x18 0x88 0000 0000 0x80 0000 }"),
-                     okLine("Mob_WGet_FFS_Info( *p_result=0, &pFFS_Ident_Block_Info, &pFFS_Ident_Info) = 0")}));
+                     successLine("Mob_WGet_FFS_Info( *p_result=0, &pFFS_Ident_Block_Info, &pFFS_Ident_Info) = 0")}));
 }
 
 TEST_F(Storage, OtpIsWrittenOnce) {

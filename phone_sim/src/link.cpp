@@ -48,6 +48,7 @@ extern "C" int32_t WComOpen(int32_t comPort, uint32_t baudrate) {
     if (comPort < 0 || comPort >= links.portCount) return site.fail(KESTRUN_ERR_PORT, -1);
     if (links.portInUse(comPort)) return site.fail(KESTRUN_ERR_PORT_IN_USE, -1);
     if (!isSupportedBaudrate(baudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, -1);
+    if (!links.phoneOnPort(comPort)) return site.fail(KESTRUN_ERR_NO_ANSWER, -1);  // no phone there
     Link link;
     link.handle = takeNextHandle(links);
     link.comPort = comPort;

@@ -41,8 +41,14 @@ enum class SessionCheck {
 // are needed; the rest says where the operation differs from the common case.
 struct OpRow {
     std::string name{};     // the exported name, "_Mob_..."
-    std::string outside{};  // the simulated phone's function behind it, as its control API names it
+    // The simulated phone's function behind it, as its control API names it; empty for an
+    // operation that makes no outside call (outside-call counts and the forced failure then
+    // do not apply).
+    std::string outside{};
     Frame frame = Frame::Session;
+    // The lowest trace level that writes the call and answer lines: TRACE_LEVEL_DISPATCH for
+    // operations that pass their work on by mobile type.
+    int32_t callLevel = TRACE_LEVEL_CALLS;
     // Sets up the simulated phone before each call (called after the session is open).
     std::function<void()> prepare{};
     // Calls the operation on the session with valid arguments and buffers of its own, which
@@ -68,6 +74,9 @@ struct OpRow {
     bool opensTheLink = false;
     // Checks the simulated phone after a successful call.
     std::function<void()> verify{};
+    // Undoes, after each check, what the operation changed beyond the phone and the sessions
+    // (such as the process's current mobile type).
+    std::function<void()> cleanup{};
     // The status when the outside function answers false, where it differs from a closed link's
     // failedResult (as MOB_ERR_KEY_VALUES for the key-value readers); the answer line then shows
     // it in place of 0xbffc19f7.
@@ -82,6 +91,12 @@ std::set<std::string>& registeredNames();
 // Records the rows' names and gives the rows back.
 std::vector<OpRow> registered(std::vector<OpRow> rows);
 
+// The rows of operations that look a session up.
+std::vector<OpRow> sessionBound(std::vector<OpRow> rows);
+
+// The rows of operations that make an outside call.
+std::vector<OpRow> callingOutside(std::vector<OpRow> rows);
+
 // The test name of a row: its exported name.
 std::string rowName(const ::testing::TestParamInfo<OpRow>& info);
 
@@ -91,13 +106,28 @@ protected:
     // or closed, and the row's preparation done. At this level the operations without a
     // session trace too.
     int32_t freshSession(int32_t level, bool linked);
+
+    void TearDown() override;
 };
+
+// The checks of the session lookup and the link, over the session-bound rows.
+class SessionContract : public OperationContract {};
+
+// The checks of a failing outside call, over the rows that make one.
+class OutsideCallContract : public OperationContract {};
 
 }  // namespace halvar::test::contract
 
 // Runs the operation contract over an area's rows; Area names the instantiation
 // (e.g. Storage), rows is a std::vector<OpRow>.
-#define HALVAR_CONTRACT_ROWS(Area, rows)                                                       \
-    INSTANTIATE_TEST_SUITE_P(Area, OperationContract,                                        \
-                             ::testing::ValuesIn(::halvar::test::contract::registered(rows)), \
+#define HALVAR_CONTRACT_ROWS(Area, rows)                                                         \
+    INSTANTIATE_TEST_SUITE_P(Area, OperationContract,                                          \
+                             ::testing::ValuesIn(::halvar::test::contract::registered(rows)),   \
+                             ::halvar::test::contract::rowName);                                \
+    INSTANTIATE_TEST_SUITE_P(Area, SessionContract,                                            \
+                             ::testing::ValuesIn(::halvar::test::contract::sessionBound(rows)), \
+                             ::halvar::test::contract::rowName);                                \
+    INSTANTIATE_TEST_SUITE_P(Area, OutsideCallContract,                                        \
+                             ::testing::ValuesIn(                                              \
+                                 ::halvar::test::contract::callingOutside(rows)),              \
                              ::halvar::test::contract::rowName)

@@ -23,6 +23,16 @@ std::vector<OpRow> registered(std::vector<OpRow> rows) {
     return rows;
 }
 
+std::vector<OpRow> sessionBound(std::vector<OpRow> rows) {
+    std::erase_if(rows, [](const OpRow& row) { return row.frame != Frame::Session; });
+    return rows;
+}
+
+std::vector<OpRow> callingOutside(std::vector<OpRow> rows) {
+    std::erase_if(rows, [](const OpRow& row) { return row.outside.empty(); });
+    return rows;
+}
+
 std::string rowName(const ::testing::TestParamInfo<OpRow>& info) { return info.param.name; }
 
 int32_t OperationContract::freshSession(int32_t level, bool linked) {
@@ -30,8 +40,13 @@ int32_t OperationContract::freshSession(int32_t level, bool linked) {
     KestrunSim_Reset();
     const bool link = linked && !GetParam().opensTheLink;
     const int32_t session = link ? openLinkedSession(level) : openSession(level);
-    if (GetParam().prepare) GetParam().prepare();
+    if (GetParam().prepare) captureLines(GetParam().prepare);
     return session;
+}
+
+void OperationContract::TearDown() {
+    if (GetParam().cleanup) captureLines(GetParam().cleanup);
+    DriverFixture::TearDown();
 }
 
 namespace {
@@ -68,53 +83,56 @@ Lines callAndAnswerLines(const Lines& lines) {
     return kept;
 }
 
-uint32_t callsOf(const OpRow& row) { return KestrunSim_CallCount(row.outside.c_str()); }
+// Calls of the row's outside function so far (0 for a row without one).
+uint32_t callsOf(const OpRow& row) { return row.outside.empty() ? 0 : KestrunSim_CallCount(row.outside.c_str()); }
+
+// What a successful call adds to the count.
+uint32_t oneCallOf(const OpRow& row) { return row.outside.empty() ? 0 : 1; }
 
 }  // namespace
 
 TEST_P(OperationContract, SucceedsWithItsCallAndAnswerLinesAndOneOutsideCall) {
     const OpRow& row = GetParam();
-    const int32_t s = freshSession(1, true);
+    const int32_t s = freshSession(row.callLevel, true);
     const uint32_t before = callsOf(row);
     int64_t result = -1;
     const Lines lines = captureLines([&] { result = row.call(s); });
     EXPECT_EQ(result, row.result);
     EXPECT_EQ(lines, (Lines{callLineAt(row.callText, kLine), successLine(row.answerText)}));
-    EXPECT_EQ(callsOf(row), before + 1);
+    EXPECT_EQ(callsOf(row), before + oneCallOf(row));
     if (row.verify) row.verify();
 }
 
-TEST_P(OperationContract, WritesNothingAtLevel0AndStillWorks) {
+TEST_P(OperationContract, WritesNothingBelowItsLevelAndStillWorks) {
     const OpRow& row = GetParam();
-    const int32_t s = freshSession(0, true);
+    const int32_t s = freshSession(row.callLevel - 1, true);  // level 0 for most
     const uint32_t before = callsOf(row);
     int64_t result = -1;
     const Lines lines = captureLines([&] { result = row.call(s); });
     EXPECT_EQ(result, row.result);
     EXPECT_EQ(lines, Lines{});
-    EXPECT_EQ(callsOf(row), before + 1);
+    EXPECT_EQ(callsOf(row), before + oneCallOf(row));
 }
 
-TEST_P(OperationContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) {
+TEST_P(SessionContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) {
     const OpRow& row = GetParam();
-    if (row.frame != Frame::Session) GTEST_SKIP() << "no link of its own";
     if (row.opensTheLink) GTEST_SKIP() << "a closed link is where it starts";
-    for (const int32_t level : {1, 4}) {
+    for (const int32_t level : {row.callLevel, std::max(row.callLevel, TRACE_LEVEL_ERROR_DETAIL)}) {
         SCOPED_TRACE("level " + std::to_string(level));
         const int32_t s = freshSession(level, false);
         int64_t result = 0;
         const Lines lines = captureLines([&] { result = row.call(s); });
         EXPECT_EQ(result, row.failedResult);
         Lines expected{callLineAt(closed(row.callText), kLine), failureLine(closed(failedAnswerOf(row)))};
-        if (level == 4) expected.push_back(detailLine("No error", 0));
-        EXPECT_EQ(level == 4 ? callAndAnswerLines(lines) : lines, expected);
+        const bool detail = level >= TRACE_LEVEL_ERROR_DETAIL;
+        if (detail) expected.push_back(detailLine("No error", 0));
+        EXPECT_EQ(detail ? callAndAnswerLines(lines) : lines, expected);
         EXPECT_EQ(callsOf(row), 0u);
     }
 }
 
-TEST_P(OperationContract, RefusedSessionsReturnTheLookupStatusUntracedWithoutOutsideCall) {
+TEST_P(SessionContract, RefusedSessionsReturnTheLookupStatusUntracedWithoutOutsideCall) {
     const OpRow& row = GetParam();
-    if (row.frame != Frame::Session) GTEST_SKIP() << "takes no session";
     freshSession(9, true);  // session 1, level 9 in force: any line would show
     const uint32_t before = callsOf(row);
     struct Refused {
@@ -134,9 +152,9 @@ TEST_P(OperationContract, RefusedSessionsReturnTheLookupStatusUntracedWithoutOut
     EXPECT_EQ(callsOf(row), before);
 }
 
-TEST_P(OperationContract, FailedOutsideCallGivesTheFailureAndAtLevel4ItsDetail) {
+TEST_P(OutsideCallContract, FailedOutsideCallGivesTheFailureAndAtLevel4ItsDetail) {
     const OpRow& row = GetParam();
-    const int32_t s = freshSession(4, true);
+    const int32_t s = freshSession(std::max(row.callLevel, TRACE_LEVEL_ERROR_DETAIL), true);
     const uint32_t before = callsOf(row);
     ASSERT_EQ(KestrunSim_FailCall(row.outside.c_str(), before + 1, kForcedCode, nullptr, kForcedText, -1), 0);
     int64_t result = -1;
@@ -175,10 +193,8 @@ const std::map<std::string, std::string>& exemptions() {
         {"_Mob_init", "opens the session the contract needs; init_close_test covers it"},
         {"_Mob_close", "ends the session, closing the link through _Mob_WComClose; init_close_test covers it"},
         {"_Mob_errorMessage", "untraced status text of the session table; error_message_test covers it"},
-        {"_Mob_revisionQuery", noOutsideCall},
         {"_Mob_GetHandle", noOutsideCall},
         {"_Mob_GetQ73Session", "reads the session table without loading the trace level; " + noOutsideCall},
-        {"_Mob_TraceDelay", noOutsideCall},
         {"_Mob_readInstrData", "does nothing and returns 0"},
         {"_Mob_writeInstrData", "does nothing and returns 0"},
         {"_Mob_WComGetLastError", untraced},
@@ -189,9 +205,6 @@ const std::map<std::string, std::string>& exemptions() {
         {"_Mob_WWriteF84TXPWMBlockV2Cond",
          "returns a 16-bit code (998, 999 or the outside answer) and always answers in the success form; "
          "tx_pwm_test covers it"},
-        {"_Mob_ZavSetMobileType", "the process's current mobile type; " + noOutsideCall},
-        {"_Mob_ZavGetMobileType", "the process's current mobile type; " + noOutsideCall},
-        {"_Mob_ZavGetMobileTypeString", "the process's current mobile type; " + noOutsideCall},
         {"_Mob_ZavGetHWIDAndSetMobileType", composite},
         {"_Mob_ZavGetF84HWIDAndSetMobileType", composite},
         {"_Mob_ZavGetB96HWIDAndSetMobileType", composite},
