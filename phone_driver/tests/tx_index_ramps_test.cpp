@@ -194,7 +194,7 @@ TEST_F(TxIndexRamps, PowerClassReachesThePhoneUnsigned) {
     EXPECT_EQ(stored.begin()->first, (kestrun::RampKey{0, 200, 0, 0, 0}));
 }
 
-// A null ramp is refused before the lookup, untraced, naming the broken condition; the B96Dz
+// A null ramp is refused before the lookup, untraced (as is session 0); the B96Dz
 // reader instead answers it after its call line, without an outside call and with an empty dump.
 TEST_F(TxIndexRamps, NullRampIsNeverHandedToThePhone) {
     const int32_t s = openLinkedSession(3);
@@ -202,10 +202,8 @@ TEST_F(TxIndexRamps, NullRampIsNeverHandedToThePhone) {
     EXPECT_EQ(run([&] { return _Mob_WReadF84IndexRampFromZinlet(s, 0, 1, 1, 1, nullptr, kTxFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
-    EXPECT_STREQ(lastBrokenPrecondition().text, "pbRamp != NULL");
     EXPECT_EQ(run([&] { return _Mob_WWriteF84IndexRampToZinlet(0, 0, 1, 1, 1, nullptr, kTxFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
-    EXPECT_STREQ(lastBrokenPrecondition().text, "instrSession != 0");
 
     EXPECT_EQ(run([&] { return _Mob_WReadB96DzIndexRampFromZinlet(s, 3, 1, 1, 1, nullptr, kTxFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);

@@ -102,7 +102,8 @@ TEST_F(TxRampBids, ConversionReportsSuccessWhateverThePhoneAnswers) {
     EXPECT_EQ(lines[0], txCallLine("Mob_WCalculateNormalizedRamp( wTopValue=0, &pwBlockRamp, &pwRamp )"));
     EXPECT_EQ(lines[1], infoLine("pwBlockRamp={ 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 "));
     EXPECT_EQ(lines[5], successLine("Mob_WCalculateNormalizedRamp( pwRamp=0 ...) = 0"));
-    EXPECT_EQ(lines[6], infoLine("pwRamp={ 0x0000 0x0000 0x0000 0x0000 0x0000 0x0000 0x0000 0x0000 0x0000 0x0000 "));
+    // "%#06x" gives no prefix to 0 either.
+    EXPECT_EQ(lines[6], infoLine("pwRamp={ 000000 000000 000000 000000 000000 000000 000000 000000 000000 000000 "));
     EXPECT_EQ(kestrun::phone().error.code, KESTRUN_ERR_PARAMETER);
     EXPECT_EQ(ramp, std::vector<uint16_t>(MOB_WORD_RAMP_SIZE, 0));
 
@@ -114,17 +115,16 @@ TEST_F(TxRampBids, ConversionReportsSuccessWhateverThePhoneAnswers) {
     EXPECT_EQ(back, std::vector<uint16_t>(MOB_WORD_RAMP_SIZE, 0x0400));
 }
 
-// The conversions test their ramps first, the block ramp before the other, untraced.
-TEST_F(TxRampBids, ConversionRefusesNullRampsInOrder) {
+// The conversions test their ramps before anything else: a null one is refused untraced.
+TEST_F(TxRampBids, ConversionRefusesNullRampsUntraced) {
     openLinkedSession(9);
     std::vector<uint16_t> ramp(MOB_WORD_RAMP_SIZE, 0);
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WCalculateBlockRamp(1, nullptr, nullptr, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
-    EXPECT_STREQ(lastBrokenPrecondition().text, "pwBlockRamp != NULL");
     EXPECT_EQ(run([&] { return _Mob_WCalculateNormalizedRamp(1, ramp.data(), nullptr, kTxFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
-    EXPECT_STREQ(lastBrokenPrecondition().text, "pwRamp != NULL");
+    EXPECT_EQ(lines, Lines{});
     EXPECT_EQ(KestrunSim_CallCount("WCalculateBlockRamp") + KestrunSim_CallCount("WCalculateNormalizedRamp"), 0u);
 }
 

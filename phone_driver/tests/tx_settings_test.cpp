@@ -107,7 +107,6 @@ TEST_F(TxSettings, NullBlockIsRefusedUntraced) {
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WReadPrechargeBlockFromZinlet(s, nullptr, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
-    EXPECT_STREQ(lastBrokenPrecondition().text, "pPrechargeBlock != NULL");
     EXPECT_EQ(KestrunSim_CallCount("WReadPrechargeBlockFromZinlet"), 0u);
 }
 

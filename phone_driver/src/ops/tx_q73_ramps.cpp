@@ -50,12 +50,8 @@ extern "C" int32_t _Mob_WSetQ73PCNRamp(int32_t instrSession, uint8_t powerclass,
 
 extern "C" int32_t _Mob_WSetKeyValueRamp(int32_t instrSession, uint16_t wKeyValue, const char* pszCallerFile,
                                          int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession != 0"}});
-    OP_CALL_LINE(op, "Mob_WSetKeyValueRamp( Handle=%d(COM%d), wKeyValue=%d ) Sess=%d", op.handle(), op.com(),
-                 wKeyValue, instrSession);
-    op.run([&](int32_t handle) { return WSetKeyValueRamp(handle, wKeyValue); });
-    OP_ANSWER_LINE(op, "Mob_WSetKeyValueRamp() = %#0x", op.status());
-    return op.status();
+    return oneWordSetting("Mob_WSetKeyValueRamp", "wKeyValue", WSetKeyValueRamp, instrSession, wKeyValue,
+                          pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WWriteQ73RampToZinlet(int32_t instrSession, int32_t eMobileSystem, uint8_t cPowerClass,

@@ -29,6 +29,33 @@ int32_t rampBid(const char* name, const char* answerName, int32_t (*outside)(int
 
 static_assert(MOB_INDEX_BID_SIZE == MOB_WORD_RAMP_SIZE, "bids dump 32 entries of either kind");
 
+enum class Conversion : uint8_t { Normalize, ToBlock };
+
+// A conversion on the station: call line, input dump, the outside call (its answer not looked
+// at), the answer line in the success form, output dump. Whichever way it converts, the block
+// ramp is tested before the normalised one.
+int32_t convertRamp(Conversion kind, int32_t (*outside)(uint16_t, const uint16_t*, uint16_t*), uint16_t wTopValue,
+                    const uint16_t* input, uint16_t* output, const char* pszCallerFile, int32_t iCallerLine) {
+    const bool normalize = kind == Conversion::Normalize;
+    const char* name = normalize ? "Mob_WCalculateNormalizedRamp" : "Mob_WCalculateBlockRamp";
+    const char* inputName = normalize ? "pwBlockRamp" : "pwRamp";
+    const char* outputName = normalize ? "pwRamp" : "pwBlockRamp";
+    const uint16_t* blockRamp = normalize ? input : output;
+    const uint16_t* ramp = normalize ? output : input;
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine,
+                {{blockRamp != nullptr, "pwBlockRamp != NULL"}, {ramp != nullptr, "pwRamp != NULL"}});
+    OP_CALL_LINE(op, "%s( wTopValue=%d, &%s, &%s )", name, wTopValue, inputName, outputName);
+    op.dump(MOB_WORD_RAMP_SIZE, input, inputName);
+    op.run([&] { return outside(wTopValue, input, output); }, ignoreResult);
+    if (normalize) {
+        OP_ANSWER_LINE(op, "%s( pwRamp=%#x ...) = %#0x", name, valueAt(output), op.status());
+    } else {
+        OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
+    }
+    op.dump(MOB_WORD_RAMP_SIZE, output, outputName);
+    return op.status();
+}
+
 }  // namespace
 
 extern "C" int32_t _Mob_WSetRampBid(int32_t instrSession, const uint16_t* pwRamp, const char* pszCallerFile,
@@ -79,24 +106,12 @@ extern "C" int32_t _Mob_WSetJ73RampBid(int32_t instrSession, int32_t eRampType, 
 
 extern "C" int32_t _Mob_WCalculateNormalizedRamp(uint16_t wTopValue, const uint16_t* pwBlockRamp, uint16_t* pwRamp,
                                                  const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(kNoSession, pszCallerFile, iCallerLine,
-                {{pwBlockRamp != nullptr, "pwBlockRamp != NULL"}, {pwRamp != nullptr, "pwRamp != NULL"}});
-    OP_CALL_LINE(op, "Mob_WCalculateNormalizedRamp( wTopValue=%d, &pwBlockRamp, &pwRamp )", wTopValue);
-    op.dump(MOB_WORD_RAMP_SIZE, pwBlockRamp, "pwBlockRamp");
-    op.run([&] { return WCalculateNormalizedRamp(wTopValue, pwBlockRamp, pwRamp); }, ignoreResult);
-    OP_ANSWER_LINE(op, "Mob_WCalculateNormalizedRamp( pwRamp=%#x ...) = %#0x", valueAt(pwRamp), op.status());
-    op.dump(MOB_WORD_RAMP_SIZE, pwRamp, "pwRamp");
-    return op.status();
+    return convertRamp(Conversion::Normalize, WCalculateNormalizedRamp, wTopValue, pwBlockRamp, pwRamp, pszCallerFile,
+                       iCallerLine);
 }
 
 extern "C" int32_t _Mob_WCalculateBlockRamp(uint16_t wTopValue, const uint16_t* pwRamp, uint16_t* pwBlockRamp,
                                             const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(kNoSession, pszCallerFile, iCallerLine,
-                {{pwBlockRamp != nullptr, "pwBlockRamp != NULL"}, {pwRamp != nullptr, "pwRamp != NULL"}});
-    OP_CALL_LINE(op, "Mob_WCalculateBlockRamp( wTopValue=%d, &pwRamp, &pwBlockRamp )", wTopValue);
-    op.dump(MOB_WORD_RAMP_SIZE, pwRamp, "pwRamp");
-    op.run([&] { return WCalculateBlockRamp(wTopValue, pwRamp, pwBlockRamp); }, ignoreResult);
-    OP_ANSWER_LINE(op, "Mob_WCalculateBlockRamp() = %#0x", op.status());
-    op.dump(MOB_WORD_RAMP_SIZE, pwBlockRamp, "pwBlockRamp");
-    return op.status();
+    return convertRamp(Conversion::ToBlock, WCalculateBlockRamp, wTopValue, pwRamp, pwBlockRamp, pszCallerFile,
+                       iCallerLine);
 }

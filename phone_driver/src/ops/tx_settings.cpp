@@ -74,12 +74,8 @@ extern "C" int32_t _Mob_WSetPaComp(int32_t instrSession, int32_t eState, const c
 
 extern "C" int32_t _Mob_WSetTxProgrammingWord(int32_t instrSession, uint16_t wTxProg, const char* pszCallerFile,
                                               int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession != 0"}});
-    OP_CALL_LINE(op, "Mob_WSetTxProgrammingWord( Handle=%d(COM%d), wTxProg=%d ) Sess=%d", op.handle(), op.com(),
-                 wTxProg, instrSession);
-    op.run([&](int32_t handle) { return WSetTxProgrammingWord(handle, wTxProg); });
-    OP_ANSWER_LINE(op, "Mob_WSetTxProgrammingWord() = %#0x", op.status());
-    return op.status();
+    return oneWordSetting("Mob_WSetTxProgrammingWord", "wTxProg", WSetTxProgrammingWord, instrSession, wTxProg,
+                          pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WPowerSwitch(int32_t instrSession, int32_t eservModeStates, int32_t eState,

@@ -62,9 +62,7 @@ extern "C" int32_t WSetQ73PCNRamp(int32_t handle, uint8_t powerclass, int32_t te
 
 extern "C" int32_t WSetKeyValueRamp(int32_t handle, uint16_t wKeyValue) {
     KESTRUN_ENTER(site, "WSetKeyValueRamp", kFalse);
-    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    state().keyValueRamp = wKeyValue;
-    return kTrue;
+    return keep(site, handle, state().keyValueRamp, wKeyValue);
 }
 
 extern "C" int32_t WWriteQ73RampToZinlet(int32_t handle, int32_t eMobileSystem, uint8_t cPowerClass,

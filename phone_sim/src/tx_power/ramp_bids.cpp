@@ -17,6 +17,15 @@ uint16_t scaled(uint16_t value, uint32_t numerator, uint32_t denominator) {
 
 constexpr uint32_t kNormalizedScale = 1024;  // a normalised ramp value of 1024 is the top value
 
+// Scales the 32 values of from into to by numerator / denominator; a top value of 0 fails.
+int32_t convert(CallSite& site, uint16_t top, const uint16_t* from, uint16_t* to, uint32_t numerator,
+                uint32_t denominator) {
+    if (from == nullptr || to == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
+    if (top == 0) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
+    for (size_t i = 0; i < KESTRUN_WORD_RAMP_SIZE; ++i) to[i] = scaled(from[i], numerator, denominator);
+    return kTrue;
+}
+
 int32_t setIndexBid(CallSite& site, IndexRampModel model, int32_t handle, const uint8_t* ramp) {
     if (const uint32_t error = checkCall(handle, ramp)) return site.fail(error, kFalse);
     std::copy_n(ramp, KESTRUN_INDEX_BID_SIZE, state().indexBids[model].begin());
@@ -67,20 +76,10 @@ extern "C" int32_t WSetJ73RampBid(int32_t handle, int32_t eRampType, uint8_t pre
 extern "C" int32_t WCalculateNormalizedRamp(uint16_t wTopValue, const uint16_t* pwBlockRamp,
                                             uint16_t* pwRamp) {
     KESTRUN_ENTER(site, "WCalculateNormalizedRamp", kFalse);
-    if (pwBlockRamp == nullptr || pwRamp == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
-    if (wTopValue == 0) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
-    for (size_t i = 0; i < KESTRUN_WORD_RAMP_SIZE; ++i) {
-        pwRamp[i] = scaled(pwBlockRamp[i], kNormalizedScale, wTopValue);
-    }
-    return kTrue;
+    return convert(site, wTopValue, pwBlockRamp, pwRamp, kNormalizedScale, wTopValue);
 }
 
 extern "C" int32_t WCalculateBlockRamp(uint16_t wTopValue, const uint16_t* pwRamp, uint16_t* pwBlockRamp) {
     KESTRUN_ENTER(site, "WCalculateBlockRamp", kFalse);
-    if (pwBlockRamp == nullptr || pwRamp == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
-    if (wTopValue == 0) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
-    for (size_t i = 0; i < KESTRUN_WORD_RAMP_SIZE; ++i) {
-        pwBlockRamp[i] = scaled(pwRamp[i], wTopValue, kNormalizedScale);
-    }
-    return kTrue;
+    return convert(site, wTopValue, pwRamp, pwBlockRamp, wTopValue, kNormalizedScale);
 }

@@ -29,6 +29,14 @@ inline constexpr bool validTemp(int32_t temp) { return inRange(temp, 2); }
 inline constexpr bool validVolt(int32_t volt) { return inRange(volt, 2); }
 inline constexpr bool validFreq(int32_t freq) { return inRange(freq, 4); }        // FreqStandard .. Freq3
 
+// Keeps value in stored when the phone answers on handle.
+template <class Stored, class Value>
+int32_t keep(CallSite& site, int32_t handle, Stored& stored, const Value& value) {
+    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
+    stored = value;
+    return kTrue;
+}
+
 }  // namespace kestrun::tx
 
 #endif

@@ -3,7 +3,7 @@
 
 #include "tx_power/tx_call.hpp"
 
-#include <algorithm>
+#include <array>
 
 using namespace kestrun;
 using namespace kestrun::tx;
@@ -14,26 +14,12 @@ namespace {
 constexpr int32_t kBlockWritten = 1;
 constexpr int32_t kBlockConditionNotMet = 2;
 
-template <size_t N>
-int32_t writeBytes(CallSite& site, int32_t handle, std::array<uint8_t, N>& stored,
-                   const std::array<uint8_t, N>& values) {
-    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    stored = values;
-    return kTrue;
-}
-
 template <size_t N, class... Out>
 int32_t readBytes(CallSite& site, int32_t handle, const std::array<uint8_t, N>& stored, Out*... out) {
     static_assert(sizeof...(Out) == N);
     if (const uint32_t error = checkCall(handle, out...)) return site.fail(error, kFalse);
     size_t i = 0;
     ((*out = stored[i++]), ...);
-    return kTrue;
-}
-
-int32_t writeRefs(CallSite& site, int32_t handle, TxPwmRefs& stored, uint16_t temp, uint16_t volt) {
-    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    stored = TxPwmRefs{temp, volt};
     return kTrue;
 }
 
@@ -44,44 +30,32 @@ int32_t readRefs(CallSite& site, int32_t handle, const TxPwmRefs& stored, uint16
     return kTrue;
 }
 
-int32_t setByte(CallSite& site, int32_t handle, uint8_t& stored, uint8_t value) {
-    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    stored = value;
-    return kTrue;
-}
-
-int32_t writeConstant(CallSite& site, int32_t handle, std::optional<uint8_t>& stored, uint8_t value) {
-    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    stored = value;
-    return kTrue;
-}
-
 }  // namespace
 
 extern "C" int32_t WSetTXPWM(int32_t handle, uint8_t bPercent) {
     KESTRUN_ENTER(site, "WSetTXPWM", kFalse);
-    return setByte(site, handle, state().txPwm, bPercent);
+    return keep(site, handle, state().txPwm, bPercent);
 }
 
 extern "C" int32_t WSetDR84PreChargeRampValue(int32_t handle, uint8_t bPercent) {
     KESTRUN_ENTER(site, "WSetDR84PreChargeRampValue", kFalse);
-    return setByte(site, handle, state().dr84PrechargeRampValue, bPercent);
+    return keep(site, handle, state().dr84PrechargeRampValue, bPercent);
 }
 
 extern "C" int32_t WWriteTXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
     KESTRUN_ENTER(site, "WWriteTXPWMToZinlet", kFalse);
-    return writeBytes(site, handle, state().zinletTxPwm, {bGSMPWMValue, bPCNPWMValue});
+    return keep(site, handle, state().zinletTxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
 }
 
 extern "C" int32_t WWriteF84TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
     KESTRUN_ENTER(site, "WWriteF84TXPWMToZinlet", kFalse);
-    return writeBytes(site, handle, state().f84TxPwm, {bGSMPWMValue, bPCNPWMValue});
+    return keep(site, handle, state().f84TxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
 }
 
 extern "C" int32_t WWriteB96TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue,
                                           uint8_t bPCSPWMValue) {
     KESTRUN_ENTER(site, "WWriteB96TXPWMToZinlet", kFalse);
-    return writeBytes(site, handle, state().b96TxPwm, {bGSMPWMValue, bPCNPWMValue, bPCSPWMValue});
+    return keep(site, handle, state().b96TxPwm, std::array<uint8_t, 3>{bGSMPWMValue, bPCNPWMValue, bPCSPWMValue});
 }
 
 extern "C" int32_t WReadTXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue) {
@@ -109,12 +83,12 @@ extern "C" int32_t WReadDR84PreChargeRampValue(int32_t handle, uint8_t* pbGSMPWM
 
 extern "C" int32_t WWriteF84TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
     KESTRUN_ENTER(site, "WWriteF84TXPWMRefsToZinlet", kFalse);
-    return writeRefs(site, handle, state().f84Refs, RefTemp, RefVolt);
+    return keep(site, handle, state().f84Refs, TxPwmRefs{RefTemp, RefVolt});
 }
 
 extern "C" int32_t WWriteB96TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
     KESTRUN_ENTER(site, "WWriteB96TXPWMRefsToZinlet", kFalse);
-    return writeRefs(site, handle, state().b96Refs, RefTemp, RefVolt);
+    return keep(site, handle, state().b96Refs, TxPwmRefs{RefTemp, RefVolt});
 }
 
 extern "C" int32_t WReadF84TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTemp, uint16_t* pRefVolt) {
@@ -129,12 +103,12 @@ extern "C" int32_t WReadB96TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTem
 
 extern "C" int32_t WWriteF84GvestraTXPWMConstToZinlet(int32_t handle, uint8_t bPaType) {
     KESTRUN_ENTER(site, "WWriteF84GvestraTXPWMConstToZinlet", kFalse);
-    return writeConstant(site, handle, state().f84GvestraPaType, bPaType);
+    return keep(site, handle, state().f84GvestraPaType, bPaType);
 }
 
 extern "C" int32_t WWriteT75TXPWMConstToZinlet(int32_t handle, uint8_t bLoType) {
     KESTRUN_ENTER(site, "WWriteT75TXPWMConstToZinlet", kFalse);
-    return writeConstant(site, handle, state().t75LoType, bLoType);
+    return keep(site, handle, state().t75LoType, bLoType);
 }
 
 extern "C" int32_t WWriteF84TXPWMBlockV2Cond(int32_t handle) {

@@ -59,9 +59,7 @@ extern "C" int32_t WSetPaComp(int32_t handle, int32_t eState) {
 
 extern "C" int32_t WSetTxProgrammingWord(int32_t handle, uint16_t wTxProg) {
     KESTRUN_ENTER(site, "WSetTxProgrammingWord", kFalse);
-    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    state().txProgrammingWord = wTxProg;
-    return kTrue;
+    return keep(site, handle, state().txProgrammingWord, wTxProg);
 }
 
 extern "C" int32_t WPowerSwitch(int32_t handle, int32_t eservModeStates, int32_t eState) {
