@@ -111,7 +111,9 @@ STATION_EXPORT int32_t WGetT75PowerValues(int32_t handle, uint8_t measurements, 
 /* IQ offsets and amplitudes in ZINLET, one record per variant (generic, F84, B96, H73N); a
    read of a record that was never stored fails with KESTRUN_ERR_STORAGE and storage error
    number 2. IQ mean values of bursts 0 to 7; VR84 SM IQ means over 1 to 255 measurements;
-   the IQ drift record (KESTRUN_IQ_DRIFT_SIZE bytes). */
+   the IQ drift record (KESTRUN_IQ_DRIFT_SIZE bytes).
+ *   pbIAmplitude, pbQAmplitude: out, room 1 bytes
+ */
 STATION_EXPORT int32_t WWriteIQOffsetAmplToZinlet(int32_t handle, int16_t sGSMIOffset, int16_t sGSMQOffset,
                                                   int16_t sPCNIOffset, int16_t sPCNQOffset,
                                                   uint8_t bIAmplitude, uint8_t bQAmplitude);
