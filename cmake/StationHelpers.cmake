@@ -35,6 +35,9 @@ function(station_add_shared_library name)
           RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
     install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+    # The hostile sweep calls every function that these headers export.
+    set_property(GLOBAL APPEND PROPERTY STATION_SHARED_LIBRARIES ${name})
+    set_property(TARGET ${name} PROPERTY STATION_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/include)
   endif()
   if(STATION_BUILD_TESTS)
     add_test(NAME ${name}.exports_only_public_names
