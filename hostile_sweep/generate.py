@@ -149,19 +149,29 @@ class Note:
 
 
 def room_lambda(expr, param_index):
-    """A C++ lambda for a room expression over the parameters; None when it names an
-    unknown form."""
-    def replace(m):
-        star, name = m.group(1), m.group(2)
-        if name in param_index:
-            return "a.count(%d)" % param_index[name]
-        if star:
-            raise ValueError("*%s is not a parameter" % name)
-        return name
-    if re.search(r"[^\w\s+\-*/()]", expr.replace("sizeof", "")):
-        raise ValueError("room '%s' holds characters other than names, numbers and + - * / ( )" % expr)
-    body = re.sub(r"(\*\s*)?\b(?<!sizeof\()([A-Za-z_]\w*)\b(?!\s*\()", replace, expr)
-    return "[](const ::sweep::Args& a) -> double { (void)a; return static_cast<double>(%s); }" % body
+    """A C++ lambda for a room expression over the parameters: a parameter's name stands
+    for its value, *name for the value it points to on entry."""
+    tokens = re.findall(r"\s*([A-Za-z_]\w*|0[xX][0-9a-fA-F]+|\d+|\S)", expr)
+    if "".join(tokens) != "".join(expr.split()):
+        raise ValueError("room '%s' cannot be read" % expr)
+    out, previous, k = [], None, 0
+    while k < len(tokens):
+        t = tokens[k]
+        if t == "*" and (previous is None or previous in "(+-*/"):
+            name = tokens[k + 1] if k + 1 < len(tokens) else ""
+            if name not in param_index:
+                raise ValueError("*%s is not a parameter" % name)
+            out.append("a.count(%d)" % param_index[name])
+            previous, k = name, k + 2
+            continue
+        if re.fullmatch(r"[A-Za-z_]\w*", t) and t in param_index and (k + 1 >= len(tokens) or tokens[k + 1] != "("):
+            out.append("a.count(%d)" % param_index[t])
+        elif re.fullmatch(r"[A-Za-z_]\w*|0[xX][0-9a-fA-F]+|\d+|[-+*/()]", t):
+            out.append(t)
+        else:
+            raise ValueError("room '%s' holds '%s'; use names, numbers, + - * / ( ), sizeof and fabs" % (expr, t))
+        previous, k = t, k + 1
+    return "[](const ::sweep::Args& a) -> double { (void)a; return static_cast<double>(%s); }" % " ".join(out)
 
 
 def note_initializer(note, param_index, problems, where):
@@ -261,7 +271,12 @@ def write_table(library, headers, functions, problems, out):
         notes = []
         for (pname, _), note in zip(params, applied):
             where = "%s:%d: %s: %s" % (header, note.line if note else line, name, pname)
-            notes.append(note_initializer(note, index, problems, where) if note else "::sweep::Note{}")
+            if note:
+                notes.append(note_initializer(note, index, problems, where))
+            elif pname == "instrSession":  # the driver's session parameter
+                notes.append("::sweep::Note{.session = true}")
+            else:
+                notes.append("::sweep::Note{}")
         names = ", ".join(cpp_string(p[0]) for p in params)
         lines.append("        ::sweep::describe(&%s, %s, %s, %d, {%s},\n                          {%s})," % (
             name, cpp_string(name), cpp_string(header), line, names, ",\n                           ".join(notes)))

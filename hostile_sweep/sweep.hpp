@@ -52,6 +52,7 @@ struct Fixture {
     };
     std::vector<Session> sessions;
     std::map<std::type_index, std::vector<std::pair<void*, std::string>>> handles;
+    std::function<void()> tearDown;  // frees what setUp made, after the last call
 
     template <class T>
     void addHandle(T handle, std::string label) {
@@ -353,6 +354,7 @@ T make(const Choice& c, const Note& n, size_t room, const Fixture& f, void*& blo
             const bool out = n.dir == Dir::out ||
                              (n.dir == Dir::unset && !std::is_const_v<std::remove_pointer_t<T>>);
             std::memset(bytes, out ? kOutFill : kInFill, room);
+            if (n.text && n.dir == Dir::inout && room > 0) bytes[0] = 0;  // an empty text on entry
             if constexpr (IsComplete<P>::value && (std::is_integral_v<P> || std::is_enum_v<P>)) {
                 if (c.label.rfind("-> ", 0) == 0 && room >= sizeof(P)) {
                     using I = decltype(integerType<P>());

@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     for (const sweep::Function& f : lib.functions)
         if (only.empty() || f.header == only) runner.sweep(f);
     const int result = runner.summary(lib.name + (only.empty() ? "" : "/" + only));
+    if (fixture.tearDown) fixture.tearDown();
 
     fs::current_path(work.parent_path());
     std::error_code ignored;
