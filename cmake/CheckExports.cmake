@@ -23,9 +23,10 @@ foreach(line IN LISTS lines)
     if(name MATCHES "^_(init|fini|edata|end|_bss_start)$" OR name MATCHES "^__bss_start$")
       continue()
     endif()
-    # Instances of standard-library templates keep the library's own default visibility
-    # under some compilers; they are not part of our interface.
-    if(name MATCHES "^_Z(Z?N|NK)?S[tabiod]" OR name MATCHES "^_ZN9__gnu_cxx")
+    # Instances of standard-library templates, and the type information of standard-library
+    # classes, keep the library's own default visibility under some compilers; they are not
+    # part of our interface.
+    if(name MATCHES "^_Z(Z?N|NK|T[ISV])?S[tabiod]" OR name MATCHES "^_ZN9__gnu_cxx")
       continue()
     endif()
     if(NOT header_text MATCHES "[^A-Za-z0-9_]${name}[^A-Za-z0-9_]")

@@ -20,21 +20,19 @@ function(station_add_child_directories)
   endforeach()
 endfunction()
 
-# A shared library with a public C interface in include/ and its headers installed.
-#   station_add_shared_library(NAME SOURCES ... [LINKS ...] [PRIVATE_LINKS ...])
+# A shared library with a public C interface in include/, registered in the installed package.
+#   station_add_shared_library(NAME SOURCES ... [LINKS ...] [PRIVATE_LINKS ...] [DESCRIPTION text])
+# DESCRIPTION is the one line of its pkg-config file (see StationPackage.cmake).
 function(station_add_shared_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${name} PUBLIC station_export ${ARG_LINKS}
                                 PRIVATE station_warnings ${ARG_PRIVATE_LINKS})
-  install(TARGETS ${name}
-          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  station_package_library(${name} DESCRIPTION "${ARG_DESCRIPTION}" REQUIRES ${ARG_LINKS})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
-    install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
     # The hostile sweep calls every function that these headers export.
     set_property(GLOBAL APPEND PROPERTY STATION_SHARED_LIBRARIES ${name})
     set_property(TARGET ${name} PROPERTY STATION_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/include)

@@ -4,6 +4,7 @@
 
 #include "halvar.h"
 #include "kelvane.hpp"
+#include "long_step.hpp"
 #include "map_file_reader.hpp"
 #include "phone_steps.h"
 #include "quillet.h"
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -135,14 +137,21 @@ private:
         return !withDelta_ || mapfile::ToolAll_ReadMapFile(message_, deltaPath_, kDeltaMap) != 0;
     }
 
+    // The steps that talk to the phone run while the window keeps being drawn; what they need
+    // of the window is read before.
     bool initialise() {
-        return openSession() && enterServiceMode() && deleteCustomerData() && identify() && readVersion() &&
-               speedUp() && checkProject() && checkSoftware() && writeMaps() && speedDown() && close();
-    }
-
-    bool openSession() {
         int port = 0;
         GetCtrlVal(iMainPanel, MAIN_COMPORT, &port);
+        if (!phoneStep([&] { return openSession(port) && enterServiceMode(); })) return false;
+        if (!deleteCustomerData()) return false;
+        if (!phoneStep([&] { return identify() && readVersion() && speedUp() && checkProject() && checkSoftware(); }))
+            return false;
+        return writeMaps() && phoneStep([&] { return speedDown() && close(); });
+    }
+
+    static bool phoneStep(const std::function<bool()>& step) { return Kelvane_WhileDrawing(step); }
+
+    bool openSession(int port) {
         char resource[64];
         std::snprintf(resource, sizeof resource, kResourceFormat, port);
         int32_t session = 0;
@@ -169,7 +178,7 @@ private:
     static bool deleteCustomerData() {
         int deleteSwitch = 99;
         GetCtrlVal(iMainPanel, MAIN_DELETE_CUSTOMER, &deleteSwitch);
-        if (deleteSwitch == 1) return Kelvane_DeleteCustomerData() == 1;
+        if (deleteSwitch == 1) return phoneStep([] { return Kelvane_DeleteCustomerData() == 1; });
         if (deleteSwitch != 0) MessagePopup("Error", "Could not read Delete Customer Data Contol");
         return true;
     }
@@ -244,13 +253,18 @@ private:
     }
 
     bool writeMaps() {
+        const bool warningFirst = iVariant == 0 || iVariant == 1;
+        return (!warningFirst || operatorConfirms()) && phoneStep([&] { return writeEditionMaps(); });
+    }
+
+    bool writeEditionMaps() const {
         const int32_t s = sesMobile1;
         switch (iVariant) {
             case 0:
-                return operatorConfirms() && mapWriterOk(q73ut_SetAllMobMap(cErrMsg, s, kStdMap)) &&
+                return mapWriterOk(q73ut_SetAllMobMap(cErrMsg, s, kStdMap)) &&
                        (!withDelta_ || mapWriterOk(q73ut_SetPStufeMobMap(cErrMsg, s, kDeltaStage, kDeltaMap)));
             case 1:
-                return operatorConfirms() && mapWriterOk(q73ut_SetNewMobMap(cErrMsg, s, kStdMap)) &&
+                return mapWriterOk(q73ut_SetNewMobMap(cErrMsg, s, kStdMap)) &&
                        (!withDelta_ || mapWriterOk(q73ut_SetPStufeMobMap(cErrMsg, s, kDeltaStage, kDeltaMap)));
             case 2:
                 return mapWriterOk(q73ut_SetScMobMap(cErrMsg, s, kStdMap)) &&
@@ -290,11 +304,14 @@ private:
     // without checking.
     static void closeAfterFailure() {
         if (cErrMsg[0] != '\0') MessagePopup(MsgPopupHeadLine, cErrMsg);
-        _Mob_WMobileOff(sesMobile1, KELVANE_CALLER);
-        _Mob_WComClose(sesMobile1, KELVANE_CALLER);
-        _Mob_close(sesMobile1, KELVANE_CALLER);
-        tracer_closeFile(sesTracer);
-        tracer_close(sesTracer);
+        phoneStep([] {
+            _Mob_WMobileOff(sesMobile1, KELVANE_CALLER);
+            _Mob_WComClose(sesMobile1, KELVANE_CALLER);
+            _Mob_close(sesMobile1, KELVANE_CALLER);
+            tracer_closeFile(sesTracer);
+            tracer_close(sesTracer);
+            return true;
+        });
     }
 
     static bool driverOk(int32_t status) {
@@ -327,6 +344,8 @@ private:
 };
 
 }  // namespace
+
+bool Kelvane_RunInProgress() { return runInProgress; }
 
 int Ini_Mobile(char* message, const char* stdPath, const char* deltaPath) {
     return InitRun(message, stdPath, deltaPath).run() ? 1 : 0;

@@ -71,8 +71,17 @@ int Kelvane_Main();
 // the run failed (the reason in message, kTextLen characters, and in cErrMsg).
 int Ini_Mobile(char* message, const char* stdPath, const char* deltaPath);
 
-// Serial configuration dialog (firstCall 1 at start-up).
+// True while the initialise command runs. The commands that change a run's inputs (map
+// choices, dropped files, folders, serial setup) do nothing then: the warning panel's loop
+// serves the main window too.
+bool Kelvane_RunInProgress();
+
+// Serial configuration dialog (firstCall 1 at start-up). The dialog starts from the port and
+// speed stored in the program directory's settings file.
 int serialconfig(int firstCall);
+// As serialconfig; *chosen becomes true when OK set the port and speed (also when storing
+// them failed afterwards).
+int Kelvane_SerialConfig(int firstCall, bool* chosen);
 int chskgui_ToggleRadioButtons(int panel, int control, int eventPanel, char* message);
 
 // Callbacks named by the panel files.

@@ -46,6 +46,7 @@ bool takeMapFile(const MapKind& kind, const char* path) {
 
 int chooseMapFile(const MapKind& kind, int event) {
     if (event != EVENT_COMMIT && event != EVENT_LEFT_DOUBLE_CLICK) return 0;
+    if (Kelvane_RunInProgress()) return 0;
     SetPanelAttribute(iMainPanel, ATTR_BACKCOLOR, iBackColor);
     ProcessDrawEvents();
     char path[kTextLen];
@@ -58,7 +59,7 @@ int chooseMapFile(const MapKind& kind, int event) {
 }
 
 int chooseMapDirectory(const MapKind& kind, int event) {
-    if (event != EVENT_COMMIT) return 0;
+    if (event != EVENT_COMMIT || Kelvane_RunInProgress()) return 0;
     char settingsPath[kTextLen];
     if (!programSettingsPath(settingsPath, sizeof settingsPath)) return 0;
     IniText ini = readProgramSettings(settingsPath);
@@ -97,7 +98,11 @@ int ReadMe(int, int, int event, void*, intptr_t, intptr_t) {
     if (event != EVENT_COMMIT) return 0;
     const char* viewer = std::getenv("KELVANE_README_VIEWER");
     const char* argv[] = {viewer != nullptr && viewer[0] != '\0' ? viewer : kDefaultViewer, kReadMeFile, nullptr};
-    LaunchExecutable(argv);
+    if (LaunchExecutable(argv) != 0) {
+        const std::string text = std::string("Can't start the viewer \"") + argv[0] + "\" to show " + kReadMeFile +
+                                 " (KELVANE_README_VIEWER names another one)";
+        MessagePopup("Error", text.c_str());
+    }
     return 0;
 }
 
@@ -113,7 +118,7 @@ int PanelExit(int, int event, void*, intptr_t eventData1, intptr_t) {
         QuitUserInterface(0);
         return 0;
     }
-    if (event != EVENT_FILESDROPPED) return 0;
+    if (event != EVENT_FILESDROPPED || Kelvane_RunInProgress()) return 0;
     const auto* dropped = reinterpret_cast<const char* const*>(eventData1);
     if (dropped == nullptr || dropped[0] == nullptr) return 0;
     const char* path = dropped[0];  // further files are ignored

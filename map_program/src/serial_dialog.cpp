@@ -49,7 +49,7 @@ bool storeSerialSettings(const char* settingsPath) {
 }
 
 // Runs the dialog until OK stores the choice or Cancel leaves it: 1, or -1 when storing failed.
-int runDialog(int panel, const char* settingsPath) {
+int runDialog(int panel, const char* settingsPath, bool& chosen) {
     for (;;) {
         int eventPanel = 0, control = 0;
         // No further event can come when the user interface is ending: leave as by Cancel.
@@ -73,6 +73,7 @@ int runDialog(int panel, const char* settingsPath) {
         SetCtrlVal(iMainPanel, MAIN_COMPORT, iComPort);
         CloseCom(iComPort);
         GetCtrlVal(panel, SERIAL_BAUDRATE, &iBaudrate);
+        chosen = true;
         return storeSerialSettings(settingsPath) ? 1 : -1;
     }
 }
@@ -80,6 +81,12 @@ int runDialog(int panel, const char* settingsPath) {
 }  // namespace
 
 int serialconfig(int firstCall) {
+    bool chosen = false;
+    return Kelvane_SerialConfig(firstCall, &chosen);
+}
+
+int Kelvane_SerialConfig(int firstCall, bool* chosen) {
+    *chosen = false;
     const int panel = LoadPanel(0, kPanelFile, kSerialPanel);
     if (panel < 0) return -1;
 
@@ -96,14 +103,17 @@ int serialconfig(int firstCall) {
     int32_t stored = iComPort;
     Ini_GetInt(ini, "Mobile", "ComPort", &stored);
     iComPort = stored;
+    // The speed as stored: at the first call the start-up has not read it yet.
+    int32_t storedBaudrate = iBaudrate;
+    Ini_GetInt(ini, "Mobile", "Baudrate", &storedBaudrate);
     Ini_Dispose(ini);
 
     if (iComPort >= 1 && iComPort <= kPortCount) SetCtrlVal(panel, kComSwitches[iComPort - 1], 1);
     if (firstCall) SetCtrlAttribute(panel, SERIAL_CANCEL, ATTR_DIMMED, 1);
-    SetCtrlVal(panel, SERIAL_BAUDRATE, iBaudrate);
+    SetCtrlVal(panel, SERIAL_BAUDRATE, static_cast<int>(storedBaudrate));
     DisplayPanel(panel);
 
-    const int result = runDialog(panel, settingsPath);
+    const int result = runDialog(panel, settingsPath, *chosen);
     DiscardPanel(panel);
     return result;
 }
@@ -123,7 +133,7 @@ int chskgui_ToggleRadioButtons(int panel, int control, int, char*) {
 }
 
 int SCONFIG(int, int, int event, void*, intptr_t, intptr_t) {
-    if (event == EVENT_COMMIT) serialconfig(0);
+    if (event == EVENT_COMMIT && !Kelvane_RunInProgress()) serialconfig(0);
     return 0;
 }
 

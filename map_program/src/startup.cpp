@@ -3,6 +3,8 @@
 #include "station_ui.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -18,9 +20,24 @@ void editionTitle(int edition, char* title, size_t size) {
 
 constexpr const char* kSiteLabel = "RVT";
 
-// Reads one key at start; a missing key shows its box and ends the start.
+// The settings file as a line on standard error names it: its full path.
+std::string settingsFileName() {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(kWorkingSettings, error);
+    return error ? std::string(kWorkingSettings) : path.lexically_normal().string();
+}
+
+// Reads one key at start; a missing key shows its box and ends the start. The box does not
+// say which file was read: a line on standard error does.
 bool readRequired(const char* section, const char* key, const char* missingText, char* value) {
     if (readStartSetting(section, key, value, kTextLen)) return true;
+    const std::string file = settingsFileName();
+    if (std::filesystem::exists(file)) {
+        std::fprintf(stderr, "Kelvane: %s: [%s] %s is missing\n", file.c_str(), section, key);
+    } else {
+        std::fprintf(stderr, "Kelvane: %s: the settings file is missing, so is [%s] %s\n", file.c_str(), section,
+                     key);
+    }
     MessagePopup(MsgPopupHeadLine, missingText);
     return false;
 }
@@ -39,7 +56,11 @@ int Kelvane_Main() {
 
     EnableDragAndDrop(iMainPanel);
 
-    if (iVariant < 0 || iVariant > 3) return -1;
+    if (iVariant < 0 || iVariant > 3) {
+        std::fprintf(stderr, "Kelvane: %s: [Config] Type = %s is no edition (0 All, 1 New, 2 Service, 3 VH)\n",
+                     settingsFileName().c_str(), value);
+        return -1;
+    }
 
     char title[kTextLen];
     editionTitle(iVariant, title, sizeof title);
@@ -54,9 +75,10 @@ int Kelvane_Main() {
 
     if (!readRequired("Mobile", "ComPort", "Can't read ComPort in INI-File", value)) return 0;
     const int comPort = settingNumber(value);
+    bool speedChosen = false;  // the first call's dialog chose the write speed
     if (comPort == 0) {
         MessagePopup("First Call", "Please select serial configuration first");
-        serialconfig(1);
+        Kelvane_SerialConfig(1, &speedChosen);
     } else {
         SetCtrlVal(iMainPanel, MAIN_COMPORT, comPort);
     }
@@ -67,7 +89,7 @@ int Kelvane_Main() {
     SetCtrlVal(iMainPanel, MAIN_SITE, kSiteLabel);
 
     if (!readRequired("Mobile", "Baudrate", "Can't read Baudrate in INI-File", value)) return 0;
-    iBaudrate = settingNumber(value);
+    if (!speedChosen) iBaudrate = settingNumber(value);
 
     DisplayPanel(iMainPanel);
     RunUserInterface();

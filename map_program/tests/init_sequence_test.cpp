@@ -43,6 +43,9 @@ TEST_F(InitSequence, EachEditionWritesTheChosenMapsWithItsWriteModes) {
         EXPECT_TRUE(r.green()) << context << " " << r.status;
         EXPECT_EQ(r.popups, std::vector<ShownPopup>{kOk}) << context;
         EXPECT_EQ(outsideCalls().writes, c.writes) << context;
+        // The write runs beside the user-interface thread, which keeps the window drawn.
+        for (const std::thread::id& writer : outsideCalls().writerThreads)
+            EXPECT_NE(writer, std::this_thread::get_id()) << context;
         EXPECT_EQ(mapSign(), c.sign) << context;
         EXPECT_EQ(outsideCalls().traceSessionsOpened, 1) << context;
         expectAllClosed(context);
@@ -270,6 +273,28 @@ TEST_F(InitSequence, APhoneNotInServiceModeIsStartedInItWithoutItsDsp) {
     expectAllClosed();
 }
 
+TEST_F(InitSequence, APortWithoutThePhoneFailsAndThePhonesPortSucceeds) {
+    const auto onCom5 = [this] {
+        settings(kService);
+        writeBoth(with(with(fullSettings(), "Type", std::to_string(kService)), "ComPort", "5"));
+    };
+    onCom5();  // the phone stays on COM1
+    const RunResult r = initialise(Maps::Std);
+    EXPECT_TRUE(r.red());
+    EXPECT_FALSE(r.saysOk());
+    ASSERT_FALSE(r.popups.empty());
+    EXPECT_NE(r.popups[0].message.find("Mobile does not answer"), std::string::npos) << r.popups[0].message;
+    EXPECT_EQ(KestrunSim_CallCount("WComOpen"), 1u);
+    EXPECT_EQ(KestrunSim_CallCount("WWriteZinletBlock") + KestrunSim_CallCount("WWriteZamberBlock"), 0u);
+    expectAllClosed();
+
+    startOver(kService);
+    onCom5();
+    ASSERT_EQ(KestrunSim_ConnectPhone(5, 1), 0);
+    EXPECT_TRUE(initialise(Maps::Std).green());
+    expectAllClosed();
+}
+
 TEST_F(InitSequence, AFailedIdentificationFallsBackToTheDirectRead) {
     settings(kService);
     KestrunSim_FailCall("WGetHardwareIdentification", 1, KESTRUN_ERR_INJECTED, nullptr, "no answer", -1);
@@ -340,6 +365,45 @@ TEST_F(InitSequence, ASecondPressDuringARunStartsNoSecondRun) {
     EXPECT_EQ(KestrunSim_CallCount("WComOpen"), 1u);
     EXPECT_EQ(outsideCalls().writes.size(), 1u);
     expectAllClosed();
+}
+
+TEST_F(InitSequence, WhileTheWarningWaitsTheRunsInputsCannotBeChanged) {
+    settings(kAll);
+    const fs::path other = work_ / "maps" / "other_1_std.map";
+    fs::copy_file(stdMapFile(), other);
+    const std::string programBefore = readFile(programSettings());
+    ui_.drop(kPanelFile, kMainPanel, {stdMapFile().string()});
+    ui_.commit(kPanelFile, kMainPanel, kInitCommand);
+    // While the warning panel waits the operator tries every command that changes an input.
+    ui_.fileAnswer(VAL_EXISTING_FILE_SELECTED, other.string());
+    ui_.dirAnswer(VAL_DIRECTORY_SELECTED, "/chosen/folder");
+    ui_.doubleClick(kPanelFile, kMainPanel, MAIN_STDFILE);
+    ui_.commit(kPanelFile, kMainPanel, 7);   // Standard file...
+    ui_.drop(kPanelFile, kMainPanel, {other.string()});
+    ui_.drop(kPanelFile, kMainPanel, {deltaMapFile().string()});
+    ui_.commit(kPanelFile, kMainPanel, 9);   // Standard folder
+    ui_.commit(kPanelFile, kMainPanel, 11);  // Serial setup
+    ui_.commit(kWarningPanelFile, kWarningPanel, kWarningContinue);
+    const RunResult r = runProgram();
+
+    EXPECT_TRUE(r.green());
+    EXPECT_EQ(outsideCalls().writes, (Writes{{"SetAllMobMap", -1, 1, 0}}));  // no delta map joined in
+    EXPECT_EQ(textOf(mainPanel(), MAIN_STDFILE), stdMapFile().filename().string());
+    EXPECT_EQ(textOf(mainPanel(), MAIN_DELTAFILE), "");
+    EXPECT_EQ(std::string(cStdFilePath), stdMapFile().string());
+    EXPECT_EQ(std::string(cStdiDir), (work_ / "maps").string() + "/");  // from the first drop
+    EXPECT_TRUE(ui_.shown(UI_SHOWN_FILE_DIALOG).empty());
+    EXPECT_TRUE(ui_.shown(UI_SHOWN_DIR_DIALOG).empty());
+    for (const auto& panel : ui_.shown(UI_SHOWN_PANEL)) EXPECT_NE(panel.resourceId, kSerialPanel);
+    EXPECT_EQ(readFile(programSettings()), programBefore);
+    EXPECT_EQ(r.popups, std::vector<ShownPopup>{kOk});
+
+    // Once the run has ended the commands work again.
+    reset();
+    settings(kAll);
+    ui_.drop(kPanelFile, kMainPanel, {other.string()});
+    runProgram();
+    EXPECT_EQ(textOf(mainPanel(), MAIN_STDFILE), "other_1_std.map");
 }
 
 TEST_F(InitSequence, EachRunStartsWithAnEmptySharedErrorText) {

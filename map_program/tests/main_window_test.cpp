@@ -179,6 +179,35 @@ TEST_F(MainWindow, RunningFromItsOwnDirectoryBothCopiesAreOneFile) {
     EXPECT_EQ(iniValue(workingSettings(), "Path", "Stdi"), "/chosen/std");
 }
 
+TEST_F(MainWindow, TheOperatorsChoicesSurviveARestartAndAQuit) {
+    // The station's layout: the program runs from its own folder.
+    Util_SetProjectDir(work_.c_str());
+    writeWorking(fullSettings());
+    PseudoPort com6(6);
+    ui_.dirAnswer(VAL_DIRECTORY_SELECTED, "/chosen/std");
+    ui_.dirAnswer(VAL_DIRECTORY_SELECTED, "/chosen/delta");
+    ui_.commit(kPanelFile, kMainPanel, kStandardFolder);
+    ui_.commit(kPanelFile, kMainPanel, kDeltaFolder);
+    ui_.commit(kPanelFile, kMainPanel, 11);  // Serial setup
+    ui_.commit(kPanelFile, kSerialPanel, kComSwitches[5], 1);
+    ui_.commit(kPanelFile, kSerialPanel, SERIAL_BAUDRATE, 0);
+    ui_.commit(kPanelFile, kSerialPanel, SERIAL_OK);
+    ui_.commit(kPanelFile, kMainPanel, kQuit);  // leaves the file read-only
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(ui_.popups().empty());
+
+    reset();  // the next start
+    ui_.call([] { EXPECT_EQ(intOf(mainPanel(), MAIN_COMPORT), 6); });
+    ui_.dirAnswer(VAL_DIRECTORY_SELECTED, "/chosen/again");
+    ui_.commit(kPanelFile, kMainPanel, kStandardFolder);  // still stores over the read-only file
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(ui_.shown(UI_SHOWN_DIR_DIALOG).at(0).directory, std::string("/chosen/std"));
+    EXPECT_EQ(std::string(cDeltaDir), "/chosen/delta");
+    EXPECT_EQ(iBaudrate, 0);
+    EXPECT_TRUE(ui_.popups().empty());
+    EXPECT_EQ(iniValue(workingSettings(), "Path", "Stdi"), "/chosen/again");
+}
+
 TEST_F(MainWindow, FolderCommandFailuresAreShownAtOnceAndNotKept) {
     struct Case {
         const char* what;
@@ -226,4 +255,13 @@ TEST_F(MainWindow, ReadMeStartsTheViewerWithTheReadMeFileAndNoShell) {
     const fs::path readme = work_ / "readme.txt";
     for (int i = 0; i < 500 && !fs::exists(readme); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fs::exists(readme));
+}
+
+TEST_F(MainWindow, AViewerThatCannotBeStartedIsNamedInABox) {
+    setenv("KELVANE_README_VIEWER", "no-such-viewer-kelvane", 1);
+    ui_.commit(kPanelFile, kMainPanel, kReadMe);
+    run();
+    EXPECT_EQ(ui_.popups(),
+              (std::vector<ShownPopup>{{"Error", "Can't start the viewer \"no-such-viewer-kelvane\" to show readme.txt "
+                                                 "(KELVANE_README_VIEWER names another one)"}}));
 }

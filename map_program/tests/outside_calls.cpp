@@ -21,6 +21,7 @@ namespace {
 
 int32_t noted(const char* mode, int stage, int mapType, int32_t result) {
     outsideCalls().writes.push_back({mode, stage, mapType, result});
+    outsideCalls().writerThreads.push_back(std::this_thread::get_id());
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct WriterCall {
 
 struct OutsideCalls {
     std::vector<WriterCall> writes;
+    std::vector<std::thread::id> writerThreads;  // where each write ran
     std::vector<std::pair<uint32_t, uint32_t>> speedSwitches;  // from, to
     int traceSessionsOpened = 0;
     bool traceSessionOpen = false;

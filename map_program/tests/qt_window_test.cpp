@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,6 +76,7 @@ TEST_F(QtWindow, TheInitialiseButtonWritesTheExampleMapsAndTheWindowTurnsGreen) 
     const fs::path deltaMap = fs::path(KELVANE_EXAMPLE_MAPS) / "oxulan_2_delta.map";
     Util_SetVirtualClock(1);
     KestrunSim_Reset();
+    ASSERT_EQ(KestrunSim_ConnectPhone(3, 1), 0);  // where the settings look for it
 
     // The operator: chooses both maps, presses the button, confirms the warning, reads the box.
     std::vector<std::string> boxes;
@@ -139,4 +141,43 @@ TEST_F(QtWindow, TheInitialiseButtonWritesTheExampleMapsAndTheWindowTurnsGreen) 
     EXPECT_EQ(colour, QColor(0x00, 0xFF, 0x00));
     EXPECT_EQ(KestrunSim_OpenLinkCount(), 0u);
     KestrunSim_Reset();
+}
+
+TEST_F(QtWindow, TheWarningShowsItsWholeQuestionOverTheMainWindow) {
+    writeBoth(fullSettings());
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* main = mainWindow();
+        ASSERT_NE(main, nullptr);
+        const int panel = LoadPanel(0, kWarningPanelFile, kWarningPanel);
+        ASSERT_GT(panel, 0);
+        DisplayPanel(panel);
+        ProcessDrawEvents();
+        QWidget* warning = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != main && w->isVisible() && w->windowTitle() == "Warning") warning = w;
+        }
+        ASSERT_NE(warning, nullptr);
+        const auto* question = warning->findChild<QLabel*>("control_4");
+        ASSERT_NE(question, nullptr);
+        const QString text = "The map write replaces the data stored in the phone. Continue?";
+        EXPECT_EQ(question->text(), text);
+        // The text as the label's font sets it, wrapped at the label's width, fits its height
+        // and the panel.
+        const QRect needed = QFontMetrics(question->font())
+                                 .boundingRect(QRect(0, 0, question->width(), 10000), Qt::TextWordWrap, text);
+        EXPECT_LE(needed.height(), question->height());
+        EXPECT_LE(needed.width(), question->width());
+        EXPECT_LE(question->geometry().bottom(), warning->height());
+        for (QPushButton* button : warning->findChildren<QPushButton*>())
+            EXPECT_GE(button->geometry().top(), question->y() + needed.height()) << button->text().toStdString();
+        // Over the main window.
+        EXPECT_TRUE(main->frameGeometry().contains(warning->frameGeometry().center()));
+        EXPECT_TRUE(warning->grab().save(KELVANE_WARNING_PICTURE));
+        DiscardPanel(panel);
+        checked = true;
+        main->findChild<QPushButton*>("control_15")->click();  // Quit
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(checked);
 }

@@ -1,5 +1,7 @@
 #include "kelvane_fixture.hpp"
 
+#include <functional>
+
 using namespace kelvane_test;
 using station::ui::ShownPopup;
 
@@ -119,7 +121,57 @@ TEST_F(Startup, PortZeroAsksForTheSerialConfigurationBeforeTheWindow) {
     EXPECT_EQ(iniValue(programSettings(), "Mobile", "ComPort"), "2");
     EXPECT_EQ(iniValue(programSettings(), "Mobile", "Baudrate"), "1");
     EXPECT_EQ(iniValue(workingSettings(), "Mobile", "ComPort"), "0");  // only the program's copy is written
-    EXPECT_EQ(iBaudrate, 2);  // the start reads Baudrate from the working copy after the dialog
+    EXPECT_EQ(iBaudrate, 1);  // the speed chosen, not the working copy's older one
+}
+
+TEST_F(Startup, TheFirstCallDialogStartsFromTheStoredSpeedAndTheChosenOneIsUsed) {
+    struct Case {
+        int stored;
+        int chosen;  // -1: OK without touching the speed
+    };
+    for (const Case c : {Case{1, -1}, Case{2, -1}, Case{1, 2}, Case{2, 0}}) {
+        reset();
+        writeBoth(with(with(fullSettings(), "ComPort", "0"), "Baudrate", std::to_string(c.stored)));
+        PseudoPort com4(4);
+        ui_.call([&] { EXPECT_EQ(intOf(serialPanel(), SERIAL_BAUDRATE), c.stored) << c.stored; });
+        ui_.commit(kPanelFile, kSerialPanel, kComSwitches[3], 1);
+        if (c.chosen >= 0) ui_.commit(kPanelFile, kSerialPanel, SERIAL_BAUDRATE, c.chosen);
+        ui_.commit(kPanelFile, kSerialPanel, SERIAL_OK);
+        EXPECT_EQ(run(), 0);
+        const int expected = c.chosen >= 0 ? c.chosen : c.stored;
+        EXPECT_EQ(iniValue(programSettings(), "Mobile", "Baudrate"), std::to_string(expected)) << c.stored;
+        EXPECT_EQ(iBaudrate, expected) << c.stored << " " << c.chosen;
+    }
+}
+
+TEST_F(Startup, AnEndWithoutTheWindowNamesTheFileAndTheKeyOnStandardError) {
+    const std::string file = workingSettings().string();
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        int result;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Type 7", [&] { writeBoth(with(fullSettings(), "Type", "7")); }, -1,
+         "Kelvane: " + file + ": [Config] Type = 7 is no edition (0 All, 1 New, 2 Service, 3 VH)\n"},
+        {"Type abc", [&] { writeBoth(with(fullSettings(), "Type", "abc")); }, -1,
+         "Kelvane: " + file + ": [Config] Type = abc is no edition (0 All, 1 New, 2 Service, 3 VH)\n"},
+        {"no file", [&] { fs::remove(workingSettings()); }, 0,
+         "Kelvane: " + file + ": the settings file is missing, so is [Config] Type\n"},
+        {"no Baudrate", [&] { writeBoth(without(fullSettings(), "Baudrate")); }, 0,
+         "Kelvane: " + file + ": [Mobile] Baudrate is missing\n"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        writeBoth(fullSettings());
+        c.prepare();
+        ::testing::internal::CaptureStderr();
+        const int result = run();
+        const std::string lines = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(lines, c.line) << c.what;
+    }
 }
 
 TEST_F(Startup, TheShippedPanelFilesLoadWithTheProgramsCallbacks) {

@@ -57,9 +57,9 @@ TEST_F(SecurityOps, NoLineHoldsTheSecurityStringAtLevel9WhetherThePhoneTakesItOr
                         successLine("Mob_WSendOpenSecurityStringwithDelayValue() = 0"),
                         infoAtLine("Time to wait before VUD-access is evaluable")}
                 : Lines{callLine("Mob_WSendOpenSecurityString( Handle=1(COM1), bSecurityString ) Sess=1"),
-                        errorLine("Mob_WSendOpenSecurityString() = 0xbffc19f7"), refused,
+                        failureLine("Mob_WSendOpenSecurityString() = 0xbffc19f7"), refused,
                         callLine("Mob_WSendCloseSecurityString( Handle=1(COM1), bSecurityString ) Sess=1"),
-                        errorLine("Mob_WSendCloseSecurityString() = 0xbffc19f7"), refused,
+                        failureLine("Mob_WSendCloseSecurityString() = 0xbffc19f7"), refused,
                         callLine("Mob_WSendOpenSecurityStringwithDelayValue( Handle=1(COM1), bSecurityBuffer, &pDelay ) Sess=1"),
                         successLine("Mob_WSendOpenSecurityStringwithDelayValue() = 0"),
                         infoAtLine("Errors reported from mobile")};
@@ -217,7 +217,7 @@ TEST_F(BootcoreOps, ClosedLinkAndNullRecord) {
     Lines lines = captureLines(
         [&] { EXPECT_EQ(_Mob_CheckBootcoreStatus(s, "good.oxa", &state, kFile, kLine), MOB_ERR_LIBRARY); });
     EXPECT_EQ(lines.at(0), callLine("Mob_CheckBootcoreStatus(Handle=-1(COM1), file=good.oxa, &pState ) Sess=1"));
-    EXPECT_EQ(lines.at(1), errorLine("Mob_CheckBootcoreStatus( *pState ) = 0xbffc19f7"));
+    EXPECT_EQ(lines.at(1), failureLine("Mob_CheckBootcoreStatus( *pState ) = 0xbffc19f7"));
     EXPECT_EQ(lines.at(2), "(3I)      pState.status = 3(enBcBSLclosed)");
 
     lines = captureLines(

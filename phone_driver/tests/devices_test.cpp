@@ -1,5 +1,5 @@
 // Hardware, information, network, SIM card, security, exit-code and boot-core operations:
-// their exact trace lines, their quirks and their failure paths.
+// their quirks (what every operation shares is in contract/rows_devices.cpp).
 
 #include "devices_test_support.hpp"
 #include "driver_fixture.hpp"
@@ -45,289 +45,6 @@ protected:
         return openLinkedSession(level);
     }
 };
-
-// One operation called on session s with buffers of its own, the Kestrun function behind
-// it, and the texts of its call and answer lines on the default phone.
-struct OpCase {
-    const char* function;
-    std::function<int32_t(int32_t)> call;
-    std::string callText;
-    std::string answerText;
-};
-
-std::vector<OpCase> allOperations() {
-    static uint8_t sucRecord[64];
-    static uint8_t exitBlock[64];
-    static uint8_t exitList[16 * 64];
-    return {
-        {"WGet_HW_Properties",
-         [](int32_t s) {
-             uint8_t type = 0;
-             char data[16] = {};
-             return _Mob_WGet_HW_Properties(s, &type, data, kFile, kLine);
-         },
-         "Mob_WGet_HW_Properties( Handle=1(COM1), &type, &hw_data  ) Sess=1",
-         "Mob_WGet_HW_Properties( *type=1, *hw_data18  ) = 0"},
-        {"WSet_HW_Properties",
-         [](int32_t s) {
-             uint8_t type = 2;
-             char data[16] = {5};
-             return _Mob_WSet_HW_Properties(s, &type, data, kFile, kLine);
-         },
-         "Mob_WSet_HW_Properties( Handle=1(COM1), *type=2, *hw_data5  ) Sess=1",
-         "Mob_WSet_HW_Properties( ) = 0"},
-        {"WReadPowerAsicProject",
-         [](int32_t s) {
-             uint8_t project = 0;
-             return _Mob_WReadPowerAsicProject(s, &project, kFile, kLine);
-         },
-         "Mob_WReadPowerAsicProject( Handle=1(COM1), &pPowerAsicProject ) Sess=1",
-         "Mob_WReadPowerAsicProject( *pPowerAsicProject=7) = 0"},
-        {"WSetPowerManagement",
-         [](int32_t s) { return _Mob_WSetPowerManagement(s, PowerDown_32KHz, 300, kFile, kLine); },
-         "Mob_WSetPowerManagement( Handle=1(COM1), ePowerDownMode=1(PowerDown_32KHz), wTime=300 ) Sess=1",
-         "Mob_WSetPowerManagement( ) = 0"},
-        {"WGetIEList",
-         [](int32_t s) {
-             uint16_t number = 0;
-             uint16_t items[4] = {};
-             return _Mob_WGetIEList(s, 4, &number, items, kFile, kLine);
-         },
-         "Mob_WGetIEList(Handle=1(COM1), usIEListSize = 4) Sess=1",
-         "Mob_WGetIEList ( usIEListSize = 4     *pusIENumber = 6    *pIEItems = 257) = 0    "},
-        {"WGetSingleIE",
-         [](int32_t s) {
-             uint16_t item = 0;
-             return _Mob_WGetSingleIE(s, &item, kFile, kLine);
-         },
-         "Mob_WGetSingleIE(Handle=1(COM1)) Sess=1", "Mob_WGetSingleIE ( *pIEItems = 257 ) = 0    "},
-        {"WGetMMCVersionFileViaObex",
-         [](int32_t s) {
-             uint8_t memory[128] = {};
-             uint32_t read = 0;
-             return _Mob_WGetMMCVersionFileViaObex(s, memory, &read, sizeof memory, kFile, kLine);
-         },
-         "Mob_WGetMMCVersionFileViaObex(Handle=1(COM1), &pabMemory, &pulytesRead, ulSizeOfBuffer=128l ) Sess=1",
-         "Mob_WGetMMCVersionFileViaObex( *pabMemory, *pulytesRead=59 ) = 0"},
-        {"WGetDallasSerialNumber",
-         [](int32_t s) {
-             uint8_t code[8] = {};
-             return _Mob_WGetDallasSerialNumber(s, code, kFile, kLine);
-         },
-         "Mob_WGetDallasSerialNumber(Handle=1(COM1), &ucCode ) Sess=1",
-         "Mob_WGetDallasSerialNumber( *ucCode ) = 0"},
-        {"WReadFirmware",
-         [](int32_t s) {
-             uint8_t data[12] = {};
-             return _Mob_WReadFirmware(s, data, kFile, kLine);
-         },
-         "Mob_WReadFirmware( Handle=1(COM1), &pFirmwareData ) Sess=1", "Mob_WReadFirmware( ) = 0"},
-        {"WReadOperateAndTalkTime",
-         [](int32_t s) {
-             int32_t oper = 0;
-             int32_t talk = 0;
-             return _Mob_WReadOperateAndTalkTime(s, &oper, &talk, kFile, kLine);
-         },
-         "Mob_WReadOperateAndTalkTime( Handle=1(COM1), &pOperTime, &pTalkTime ) Sess=1",
-         "Mob_WReadOperateAndTalkTime( *pOperTime=12480, *pTalkTime=735 ) = 0"},
-        {"WGetNetworkState",
-         [](int32_t s) {
-             int32_t state = 0;
-             return _Mob_WGetNetworkState(s, &state, kFile, kLine);
-         },
-         "Mob_WGetNetworkState( Handle=1(COM1), &peNetworkState ) Sess=1",
-         "Mob_WGetNetworkState( *peNetworkState=1(CHECKED_IN) ) = 0"},
-        {"WGetNormalModeRXLevel",
-         [](int32_t s) {
-             uint16_t level = 0;
-             return _Mob_WGetNormalModeRXLevel(s, &level, kFile, kLine);
-         },
-         "Mob_WGetNormalModeRXLevel( Handle=1(COM1), &pmeasurement ) Sess=1",
-         "Mob_WGetNormalModeRXLevel( *pmeasurement=47 ) = 0"},
-        {"WStartCall", [](int32_t s) { return _Mob_WStartCall(s, "+4930123", kFile, kLine); },
-         "Mob_WStartCall( Handle=1(COM1), szNummer=\"+4930123\" ) Sess=1", "Mob_WStartCall() = 0"},
-        {"WStartCall_Dask", [](int32_t s) { return _Mob_WStartCall_Dask(s, "112", kFile, kLine); },
-         "Mob_WStartCall_Dask( Handle=1(COM1), szNummer=\"112\" ) Sess=1",
-         "Mob_WStartCall_Dask() = 0"},
-        {"WCallToTester", [](int32_t s) { return _Mob_WCallToTester(s, 30, kFile, kLine); },
-         "Mob_WCallToTester( Handle=1(COM1), Timeout=30,  ) Sess=1", "Mob_WCallToTester() = 0"},
-        {"WMobileEnablePciSapi",
-         [](int32_t s) { return _Mob_WMobileEnablePciSapi(s, kFile, kLine); },
-         "Mob_WMobileEnablePciSapi( Handle=1(COM1) ) Sess=1", "Mob_WMobileEnablePciSapi( ) = 0"},
-        {"WMobileDisablePciSapi",
-         [](int32_t s) { return _Mob_WMobileDisablePciSapi(s, kFile, kLine); },
-         "Mob_WMobileDisablePciSapi( Handle=1(COM1) ) Sess=1", "Mob_WMobileDisablePciSapi( ) = 0"},
-        {"WSUCSetReq", [](int32_t s) { return _Mob_WSUCSetReq(s, sucRecord, kFile, kLine); },
-         "Mob_WSUCSetReq( Handle=1(COM1), &psMobileInfo, ) Sess=1", "Mob_WSUCSetReq( ) = 0"},
-        {"WSUCCheckAbort",
-         [](int32_t s) { return _Mob_WSUCCheckAbort(s, sucRecord, kFile, kLine); },
-         "Mob_WSUCCheckAbort( Handle=1(COM1), &psMobileInfo, ) Sess=1",
-         "Mob_WSUCCheckAbort( ) = 0"},
-        {"WSimulateChipCard", [](int32_t s) { return _Mob_WSimulateChipCard(s, kFile, kLine); },
-         "Mob_WSimulateChipCard( Handle=1(COM1) ) Sess=1", "Mob_WSimulateChipCard() = 0"},
-        {"WCheckChipCardSwitch",
-         [](int32_t s) {
-             int32_t state = -1;
-             return _Mob_WCheckChipCardSwitch(s, &state, kFile, kLine);
-         },
-         "Mob_WCheckChipCardSwitch( Handle=1(COM1), &piChipCardSwitchState ) Sess=1",
-         "Mob_WCheckChipCardSwitch( *piChipCardSwitchState=1 ) = 0"},
-        {"WGetChipCardState",
-         [](int32_t s) {
-             int32_t state = -1;
-             return _Mob_WGetChipCardState(s, &state, kFile, kLine);
-         },
-         "Mob_WGetChipCardState( Handle=1(COM1), &peChipCardState ) Sess=1",
-         "Mob_WGetChipCardState( *peChipcardState=5(CARD_INIT_END) ) = 0"},
-        {"WTestVUDSecurityMode",
-         [](int32_t s) {
-             int32_t mode = -1;
-             return _Mob_WTestVUDSecurityMode(s, &mode, kFile, kLine);
-         },
-         "Mob_WTestVUDSecurityMode( Handle=1(COM1), &eMode ) Sess=1",
-         "Mob_WTestVUDSecurityMode( *eMode=1(CustomerMode) ) = 0"},
-        {"WSendOpenSecurityString",
-         [](int32_t s) {
-             return _Mob_WSendOpenSecurityString(s, kOpenString.data(), kFile, kLine);
-         },
-         "Mob_WSendOpenSecurityString( Handle=1(COM1), bSecurityString ) Sess=1",
-         "Mob_WSendOpenSecurityString() = 0"},
-        {"WSendCloseSecurityString",
-         [](int32_t s) {
-             return _Mob_WSendCloseSecurityString(s, kCloseString.data(), kFile, kLine);
-         },
-         "Mob_WSendCloseSecurityString( Handle=1(COM1), bSecurityString ) Sess=1",
-         "Mob_WSendCloseSecurityString() = 0"},
-        {"WSendTriggerAndWaitForAck",
-         [](int32_t s) { return _Mob_WSendTriggerAndWaitForAck(s, kFile, kLine); },
-         "Mob_WSendTriggerAndWaitForAck( Handle=1(COM1) ) Sess=1",
-         "Mob_WSendTriggerAndWaitForAck() = 0"},
-        {"WRequestBootPINSetting",
-         [](int32_t s) {
-             int32_t result = -1;
-             uint8_t enable = 1;
-             return _Mob_WRequestBootPINSetting(s, &result, &enable, kFile, kLine);
-         },
-         "Mob_WRequestBootPINSetting( Handle=1(COM1)) Sess=1",
-         "Mob_WRequestBootPINSetting(*pResult=3 (enRBPResult_AccessFailure) , *pbBootEnablePIN = 1 ) = 0"},
-        {"WFreezeSecurityData",
-         [](int32_t s) {
-             uint8_t imei[] = "350000000000001";
-             int32_t result = -1;
-             return _Mob_WFreezeSecurityData(s, imei, &result, kFile, kLine);
-         },
-         "Mob_WFreezeSecurityData( Handle=1(COM1)) Sess=1",
-         "Mob_WFreezeSecurityData(*pIMEI=51 , *pFreezeResult = 3  (enFreezeSD_AccessDenied)) = 0"},
-        {"WSendOpenSecurityStringwithDelayValue",
-         [](int32_t s) {
-             int32_t delay = 99;
-             return _Mob_WSendOpenSecurityStringwithDelayValue(s, kOpenString.data(), &delay,
-                                                               kFile, kLine);
-         },
-         "Mob_WSendOpenSecurityStringwithDelayValue( Handle=1(COM1), bSecurityBuffer, &pDelay ) Sess=1",
-         "Mob_WSendOpenSecurityStringwithDelayValue() = 0"},
-        {"WGetExitCode",
-         [](int32_t s) {
-             uint8_t code[4] = {};
-             uint8_t text[32] = {};
-             return _Mob_WGetExitCode(s, code, text, kFile, kLine);
-         },
-         "Mob_WGetExitCode(Handle=1(COM1), &pucCode, &pucString ) Sess=1",
-         "Mob_WGetExitCode( *pucCode, *pucString ) = 0"},
-        {"WGetExitCode_B96ff",
-         [](int32_t s) { return _Mob_WGetExitCode_B96ff(s, exitBlock, kFile, kLine); },
-         "Mob_WGetExitCode_B96ff(Handle=1(COM1), &pExitBlockInfo ) Sess=1",
-         "WGetExitCode_B96ff( *pExitBlockInfo ) = 0"},
-        {"WGetExitList_B96ff",
-         [](int32_t s) {
-             uint16_t read = 0;
-             return _Mob_WGetExitList_B96ff(s, exitList, 10, &read, kFile, kLine);
-         },
-         "Mob_WGetExitList_B96ff(Handle=1(COM1), &pExitListInfo, wMaxAmount=10,  &wAmountRead) Sess=1",
-         "WGetExitList_B96ff( *pExitListInfo, *wMaxAmount, wAmountRead=3) = 0"},
-        {"WDeleteExitCode", [](int32_t s) { return _Mob_WDeleteExitCode(s, kFile, kLine); },
-         "Mob_WDeleteExitCode( Handle=1(COM1) ) Sess=1", "Mob_WDeleteExitCode() = 0"},
-        {"WDeleteExitCode_B96ff",
-         [](int32_t s) { return _Mob_WDeleteExitCode_B96ff(s, kFile, kLine); },
-         "Mob_WDeleteExitCode_B96ff( Handle=1(COM1) ) Sess=1", "Mob_WDeleteExitCode_B96ff() = 0"},
-        {"WDeleteExitList_B96ff",
-         [](int32_t s) { return _Mob_WDeleteExitList_B96ff(s, kFile, kLine); },
-         "Mob_WDeleteExitList_B96ff( Handle=1(COM1) ) Sess=1", "Mob_WDeleteExitList_B96ff() = 0"},
-        {"CheckBootcoreStatus",
-         [](int32_t s) {
-             BootcoreState state{};
-             return _Mob_CheckBootcoreStatus(s, kSignatureFile, &state, kFile, kLine);
-         },
-         "Mob_CheckBootcoreStatus(Handle=1(COM1), file=boot.oxa, &pState ) Sess=1",
-         "Mob_CheckBootcoreStatus( *pState ) = 0"},
-    };
-}
-
-TEST_F(DeviceOps, EachOperationWritesItsCallAndAnswerLinesAndCallsKestrunOnce) {
-    for (const OpCase& op : allOperations()) {
-        const int32_t s = freshLinkedSession(1);
-        int32_t status = -1;
-        const Lines lines = captureLines([&] { status = op.call(s); });
-        EXPECT_EQ(status, 0) << op.function;
-        EXPECT_EQ(lines, (Lines{callLine(op.callText), successLine(op.answerText)}))
-            << op.function;
-        EXPECT_EQ(KestrunSim_CallCount(op.function), 1u) << op.function;
-    }
-}
-
-TEST_F(DeviceOps, AtLevel0NoOperationWritesALine) {
-    for (const OpCase& op : allOperations()) {
-        const int32_t s = freshLinkedSession(0);
-        const Lines lines = captureLines([&] { EXPECT_EQ(op.call(s), 0) << op.function; });
-        EXPECT_TRUE(lines.empty()) << op.function;
-    }
-}
-
-TEST_F(DeviceOps, WithTheLinkClosedEachOperationFailsWithoutCallingKestrun) {
-    for (const OpCase& op : allOperations()) {
-        forgetAllSessions();
-        KestrunSim_Reset();
-        const int32_t s = openSession(1);
-        int32_t status = 0;
-        const Lines lines = captureLines([&] { status = op.call(s); });
-        EXPECT_EQ(status, MOB_ERR_LIBRARY) << op.function;
-        EXPECT_EQ(KestrunSim_CallCount(op.function), 0u) << op.function;
-        std::string closedCall = op.callText;
-        closedCall.replace(closedCall.find("Handle=1("), 9, "Handle=-1(");
-        ASSERT_EQ(lines.size(), 2u) << op.function;
-        EXPECT_EQ(lines[0], callLine(closedCall)) << op.function;
-        EXPECT_EQ(lines[1].rfind("(3A)E   ", 0), 0u) << lines[1];
-        EXPECT_NE(lines[1].find(") = 0xbffc19f7"), std::string::npos) << lines[1];
-        EXPECT_TRUE(lines[1].ends_with(" (ERROR)")) << lines[1];
-    }
-}
-
-TEST_F(DeviceOps, RefusedSessionsReturnTheLookupStatusUntraced) {
-    openLinkedSession(9);
-    for (const OpCase& op : allOperations()) {
-        for (const auto& [refused, expected] :
-             {std::pair{0, MOB_ERR_SESSION_INVALID}, std::pair{-3, MOB_ERR_SESSION_INVALID},
-              std::pair{51, MOB_ERR_SESSION_INVALID}, std::pair{7, MOB_ERR_SESSION_UNKNOWN}}) {
-            const int32_t session = refused;
-            int32_t status = 0;
-            const Lines lines = captureLines([&] { status = op.call(session); });
-            EXPECT_EQ(status, expected) << op.function << " session " << session;
-            EXPECT_TRUE(lines.empty()) << op.function << " session " << session;
-        }
-        EXPECT_EQ(KestrunSim_CallCount(op.function), 0u) << op.function;
-    }
-}
-
-TEST_F(DeviceOps, AFailedOutsideCallAtLevel4AddsTheErrorDetail) {
-    const int32_t s = openLinkedSession(4);
-    KestrunSim_FailCall("WSimulateChipCard", 1, 0x155, nullptr, "Card simulation refused", -1);
-    int32_t status = 0;
-    const Lines lines = captureLines([&] { status = _Mob_WSimulateChipCard(s, kFile, kLine); });
-    EXPECT_EQ(status, MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines, (Lines{callLine("Mob_WSimulateChipCard( Handle=1(COM1) ) Sess=1"),
-                            errorLine("Mob_WSimulateChipCard() = 0xbffc19f7"),
-                            "(3A)E   VUD-Error: Card simulation refused (341)"}));
-}
 
 // ---- Hardware properties and power management ----
 
@@ -564,29 +281,29 @@ TEST_F(DeviceOps, ANullPointerTheCallNeedsIsRefusedLikeAClosedLink) {
     const Case cases[] = {
         {"WGet_HW_Properties", [&] { return _Mob_WGet_HW_Properties(s, &byte, nullptr, kFile, kLine); },
          {callLine("Mob_WGet_HW_Properties( Handle=1(COM1), &type, &hw_data  ) Sess=1"),
-          errorLine("Mob_WGet_HW_Properties( *type=0, *hw_data0  ) = 0xbffc19f7")}},
+          failureLine("Mob_WGet_HW_Properties( *type=0, *hw_data0  ) = 0xbffc19f7")}},
         {"WStartCall", [&] { return _Mob_WStartCall(s, nullptr, kFile, kLine); },
          {callLine("Mob_WStartCall( Handle=1(COM1), szNummer=\"\" ) Sess=1"),
-          errorLine("Mob_WStartCall() = 0xbffc19f7")}},
+          failureLine("Mob_WStartCall() = 0xbffc19f7")}},
         {"WGetNetworkState", [&] { return _Mob_WGetNetworkState(s, nullptr, kFile, kLine); },
          {callLine("Mob_WGetNetworkState( Handle=1(COM1), &peNetworkState ) Sess=1"),
-          errorLine("Mob_WGetNetworkState( *peNetworkState=0(NOT_CHECKED_IN_NOT_SEEKING) ) = 0xbffc19f7")}},
+          failureLine("Mob_WGetNetworkState( *peNetworkState=0(NOT_CHECKED_IN_NOT_SEEKING) ) = 0xbffc19f7")}},
         {"WSUCSetReq", [&] { return _Mob_WSUCSetReq(s, nullptr, kFile, kLine); },
          {callLine("Mob_WSUCSetReq( Handle=1(COM1), &psMobileInfo, ) Sess=1"),
-          errorLine("Mob_WSUCSetReq( ) = 0xbffc19f7")}},
+          failureLine("Mob_WSUCSetReq( ) = 0xbffc19f7")}},
         {"WReadFirmware", [&] { return _Mob_WReadFirmware(s, nullptr, kFile, kLine); },
          {callLine("Mob_WReadFirmware( Handle=1(COM1), &pFirmwareData ) Sess=1"),
-          errorLine("Mob_WReadFirmware( ) = 0xbffc19f7")}},
+          failureLine("Mob_WReadFirmware( ) = 0xbffc19f7")}},
         {"CheckBootcoreStatus", [&] {
              BootcoreState state{};
              return _Mob_CheckBootcoreStatus(s, nullptr, &state, kFile, kLine);
          },
          {callLine("Mob_CheckBootcoreStatus(Handle=1(COM1), file=, &pState ) Sess=1"),
-          errorLine("Mob_CheckBootcoreStatus( *pState ) = 0xbffc19f7")}},
+          failureLine("Mob_CheckBootcoreStatus( *pState ) = 0xbffc19f7")}},
         {"WSendOpenSecurityStringwithDelayValue",
          [&] { return _Mob_WSendOpenSecurityStringwithDelayValue(s, kOpenString.data(), nullptr, kFile, kLine); },
          {callLine("Mob_WSendOpenSecurityStringwithDelayValue( Handle=1(COM1), bSecurityBuffer, &pDelay ) Sess=1"),
-          errorLine("Mob_WSendOpenSecurityStringwithDelayValue() = 0xbffc19f7")}},
+          failureLine("Mob_WSendOpenSecurityStringwithDelayValue() = 0xbffc19f7")}},
     };
     for (const Case& c : cases) {
         int32_t status = 0;

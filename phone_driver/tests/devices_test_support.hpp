@@ -4,6 +4,7 @@
 // writes them, and the simulated phone's device state.
 
 #include "kestrun_model.hpp"
+#include "trace_line_forms.hpp"
 
 #include <cstdint>
 #include <string>
@@ -13,15 +14,8 @@ namespace halvar::test {
 inline constexpr const char kFile[] = "main";
 inline constexpr int32_t kLine = 7;
 
-inline std::string callLine(const std::string& text) {
-    return "(3C)    " + text + " in File \"main\" Line 7";
-}
-inline std::string successLine(const std::string& text) { return "(3A)    " + text + " (SUCCESS)"; }
-inline std::string errorLine(const std::string& text) { return "(3A)E   " + text + " (ERROR)"; }
-inline std::string infoAtLine(const std::string& text) {
-    return "(3I)      " + text + " in File \"main\" Line 7";
-}
-inline std::string infoLine(const std::string& text) { return "(3I)      " + text; }
+inline std::string callLine(const std::string& text) { return callLineAt(text, kLine); }
+inline std::string infoAtLine(const std::string& text) { return infoLineAt(text, kLine); }
 
 inline kestrun::DevicesState& phoneDevices() { return kestrun::phone().devices; }
 

@@ -202,6 +202,7 @@ TEST_F(InitClose, FailedLinkCloseKeepsTheSessionOpen) {
 }
 
 TEST_F(InitClose, GetHandleAndQ73Session) {
+    ASSERT_EQ(KestrunSim_ConnectPhone(3, 1), 0);
     const int32_t s = openSession(1, 3);
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_GetHandle(s, "main", 8), -1); });
     EXPECT_EQ(lines, (Lines{"(3C)    Mob_GetHandle( Sess=1 ) in File \"main\" Line 8",

@@ -1,4 +1,5 @@
-// CPU speed, protocol mode, AT commands, link debugging, registry and supported mobiles.
+// CPU speed, protocol mode, AT commands, link debugging, registry and supported mobiles: their
+// quirks (what every operation shares is in contract/rows_link_setup.cpp).
 
 #include "driver_fixture.hpp"
 #include "guarded_bytes.hpp"
@@ -14,81 +15,6 @@ namespace halvar::test {
 namespace {
 
 class LinkSetupOps : public DriverFixture {};
-
-struct Case {
-    const char* outside;
-    std::function<int32_t(int32_t)> run;
-    std::string call;
-    std::string answer;
-};
-
-// The session-bound operations with the blanks and labels of their own lines.
-std::vector<Case> sessionCases() {
-    return {
-        {"SetCpuSpeed", [](int32_t s) { return _Mob_SetCpuSpeed(s, CpuSpeed_13, "main", 7); },
-         "Mob_SetCpuSpeed( Handle=1(COM2), CpuSpeed=2(CpuSpeed_13) ) Sess=1", "Mob_SetCpuSpeed( ) = "},
-        {"WSetVUDMode", [](int32_t s) { return _Mob_WSetVUDMode(s, "main", 7); },
-         "Mob_WSetVUDMode( Handle=1(COM2) ) Sess=1", "Mob_WSetVUDMode() = "},
-        {"WSetComVUDMode", [](int32_t s) { return _Mob_WSetComVUDMode(s, "main", 7); },
-         "Mob_WSetComVUDMode( Handle=1(COM2) ) Sess=1", "Mob_WSetComVUDMode() = "},
-        {"WInitAutoBauding", [](int32_t s) { return _Mob_WInitAutoBauding(s, "main", 7); },
-         "Mob_WInitAutoBauding( Handle=1(COM2) ) Sess=1", "Mob_WInitAutoBauding() = "},
-        {"WExecATCommand", [](int32_t s) { return _Mob_WExecATCommand(s, "AT+CGSN", 7, 1, "main", 7); },
-         "Mob_WExecATCommand( Handle=1(COM2), atCommand=AT+CGSN, size=7, echo=1 ) Sess=1",
-         "Mob_WExecATCommand() = "},
-        {"WComStartDebugging", [](int32_t s) { return _Mob_WComStartDebugging(s, "vud.log", "main", 7); },
-         "Mob_WComStartDebugging(Handle=1(COM2), pszFileName=vud.log ) Sess=1",
-         "Mob_WComStartDebugging( ) = "},
-        {"WComSopDebugging", [](int32_t s) { return _Mob_WComSopDebugging(s, "main", 7); },
-         "Mob_WComSopDebugging( Handle=1(COM2) ) Sess=1", "Mob_WComSopDebugging( ) = "},
-        {"WEnableDebugEvents", [](int32_t s) { return _Mob_WEnableDebugEvents(s, 1, "main", 7); },
-         "Mob_WEnableDebugEvents( Handle=1(COM2), bEnableEvents=1 ) Sess=1",
-         "Mob_WEnableDebugEvents() = "},
-    };
-}
-
-TEST_F(LinkSetupOps, SessionOperationsTraceAndForward) {
-    const int32_t s = openLinkedSession(1, 2);
-    for (const Case& c : sessionCases()) {
-        SCOPED_TRACE(c.outside);
-        int32_t status = -1;
-        const Lines lines = captureLines([&] { status = c.run(s); });
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(lines, (Lines{callLineAt(c.call, 7), successLine(c.answer + "0")}));
-        EXPECT_EQ(KestrunSim_CallCount(c.outside), 1u);
-    }
-    const kestrun::SetupState& setup = kestrun::phone().setup;
-    EXPECT_EQ(setup.cpuSpeed, CpuSpeed_13);
-    EXPECT_EQ(setup.lastAtCommand, "AT+CGSN");
-    EXPECT_EQ(setup.lastAtEcho, 1);
-    EXPECT_TRUE(setup.debugging.events);
-    EXPECT_TRUE(std::filesystem::exists("kestrun_debug/vud.log"));
-}
-
-TEST_F(LinkSetupOps, ClosedLinkMakesNoOutsideCall) {
-    const int32_t s = openSession(1, 2);
-    for (const Case& c : sessionCases()) {
-        SCOPED_TRACE(c.outside);
-        int32_t status = 0;
-        const Lines lines = captureLines([&] { status = c.run(s); });
-        EXPECT_EQ(status, MOB_ERR_LIBRARY);
-        EXPECT_EQ(lines, (Lines{callLineAt(withClosedLink(c.call), 7),
-                                failureLine(c.answer + "0xbffc19f7")}));
-        EXPECT_EQ(KestrunSim_CallCount(c.outside), 0u);
-    }
-}
-
-TEST_F(LinkSetupOps, SessionWithoutRecordIsRefusedUntraced) {
-    openLinkedSession(9);
-    for (const Case& c : sessionCases()) {
-        SCOPED_TRACE(c.outside);
-        int32_t status = 0;
-        EXPECT_TRUE(captureLines([&] { status = c.run(7); }).empty());
-        EXPECT_EQ(status, MOB_ERR_SESSION_UNKNOWN);
-        EXPECT_EQ(c.run(0), MOB_ERR_SESSION_INVALID);
-        EXPECT_EQ(KestrunSim_CallCount(c.outside), 0u);
-    }
-}
 
 TEST_F(LinkSetupOps, CpuSpeedIsPassedUnchangedWhateverItsText) {
     const int32_t s = openLinkedSession(1);
@@ -144,10 +70,11 @@ TEST_F(LinkSetupOps, LongAtCommandReachesThePhoneWholeWhileItsLineIsCut) {
 TEST_F(LinkSetupOps, APositiveSizeBoundsTheCommandAtEveryLevel) {
     GuardedBytes command("AT", 2);  // no terminator: one character more would crash
     const int32_t traced = openLinkedSession(1, 1);
-    const int32_t silent = openLinkedSession(0, 2);
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WExecATCommand(traced, command.data(), 2, 1, "main", 8), 0); });
     EXPECT_EQ(lines, (Lines{callLineAt("Mob_WExecATCommand( Handle=1(COM1), atCommand=AT, size=2, echo=1 ) Sess=1", 8),
                             successLine("Mob_WExecATCommand() = 0")}));
+    captureLines([&] { ASSERT_EQ(_Mob_WComClose(traced, "main", 8), 0); });  // one phone, one link
+    const int32_t silent = openLinkedSession(0, 1);
     lines = captureLines([&] { EXPECT_EQ(_Mob_WExecATCommand(silent, command.data(), 2, 1, "main", 8), 0); });
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(kestrun::phone().setup.lastAtCommand, "AT");

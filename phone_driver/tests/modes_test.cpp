@@ -1,4 +1,5 @@
-// Service mode, power and mode switches, RCCP, test and manufacture modes.
+// Service mode, power and mode switches, RCCP, test and manufacture modes: their quirks (what
+// every operation shares, and the mode each switches to, is in contract/rows_modes.cpp).
 
 #include "driver_fixture.hpp"
 #include "kestrun_model.hpp"
@@ -17,97 +18,6 @@ class ModeOps : public DriverFixture {
 protected:
     static kestrun::ModeState& phoneMode() { return kestrun::phone().mode; }
 };
-
-struct Case {
-    const char* outside;
-    Mode from;
-    std::function<int32_t(int32_t)> run;
-    std::string call;
-    std::string answer;  // without the status
-    Mode to;
-};
-
-std::vector<Case> sessionCases() {
-    return {
-        {"WInitServiceMode", Mode::Off, [](int32_t s) { return _Mob_WInitServiceMode(s, DoNotBootDSP, 0, "main", 11); },
-         "Mob_WInitServiceMode( Handle=1(COM1), eBootflag=1(DoNotBootDSP), wDelayTime=0 ) Sess=1",
-         "Mob_WInitServiceMode() = ", Mode::Service},
-        {"WRestartSMI", Mode::Test, [](int32_t s) { return _Mob_WRestartSMI(s, BootDSP, 300, "main", 11); },
-         "Mob_WRestartSMI( Handle=1(COM1), eBootflag=0(BootDSP), wDelayTime=300 ) Sess=1",
-         "Mob_WRestartSMI() = ", Mode::Service},
-        {"WInitTdmaServiceMode", Mode::Off, [](int32_t s) { return _Mob_WInitTdmaServiceMode(s, BootDSP, 65535, "main", 11); },
-         "Mob_WInitTdmaServiceMode( Handle=1(COM1), eBootflag=0(BootDSP), wDelayTime=65535 ) Sess=1",
-         "Mob_WInitTdmaServiceMode() = ", Mode::Service},
-        {"WInitServiceModeFast", Mode::Service, [](int32_t s) { return _Mob_WInitServiceModeFast(s, DoNotBootDSP, 1, "main", 11); },
-         "Mob_WInitServiceModeFast( Handle=1(COM1), eBootflag=1(DoNotBootDSP), wDelayTime=1 ) Sess=1",
-         "Mob_WInitServiceModeFast() = ", Mode::Service},
-        {"WMobileOn", Mode::Off, [](int32_t s) { return _Mob_WMobileOn(s, "main", 11); },
-         "Mob_WMobileOn( Handle=1(COM1)) Sess=1", "Mob_WMobileOn() = ", Mode::Normal},
-        {"WMobileOnTDMA", Mode::Off, [](int32_t s) { return _Mob_WMobileOnTDMA(s, "main", 11); },
-         "Mob_WMobileOnTDMA( Handle=1(COM1)) Sess=1", "Mob_WMobileOnTDMA() = ", Mode::Normal},
-        {"WMobOn", Mode::Off, [](int32_t s) { return _Mob_WMobOn(s, "main", 11); },
-         "Mob_WMobOn( Handle=1(COM1)) Sess=1", "Mob_WMobOn() = ", Mode::Normal},
-        {"WMobileOff", Mode::Service, [](int32_t s) { return _Mob_WMobileOff(s, "main", 11); },
-         "Mob_WMobileOff( Handle=1(COM1) ) Sess=1", "Mob_WMobileOff() = ", Mode::Off},
-        {"WKillMobile", Mode::Normal, [](int32_t s) { return _Mob_WKillMobile(s, "main", 11); },
-         "Mob_WKillMobile( Handle=1(COM1) ) Sess=1", "Mob_WKillMobile() = ", Mode::Off},
-        {"WControlIgnition", Mode::Off, [](int32_t s) { return _Mob_WControlIgnition(s, IgnitionHigh, "main", 11); },
-         "Mob_WControlIgnition( Handle=1(COM1), eIgnition=0 (IgnitionHigh), ) Sess=1",
-         "Mob_WControlIgnition(  ) = ", Mode::Normal},
-        {"WSwitchSMI", Mode::Normal, [](int32_t s) { return _Mob_WSwitchSMI(s, "main", 11); },
-         "Mob_WSwitchSMI( Handle=1(COM1) ) Sess=1", "Mob_WSwitchSMI() = ", Mode::Service},
-        {"WSwitchFromSMIToNormalMode", Mode::Service, [](int32_t s) { return _Mob_WSwitchFromSMIToNormalMode(s, "main", 11); },
-         "Mob_WSwitchFromSMIToNormalMode( Handle=1(COM1) ) Sess=1",
-         "Mob_WSwitchFromSMIToNormalMode() = ", Mode::Normal},
-        {"WSwitchFromSMIToGsmMode", Mode::Service, [](int32_t s) { return _Mob_WSwitchFromSMIToGsmMode(s, "main", 11); },
-         "Mob_WSwitchFromSMIToGsmMode( Handle=1(COM1) ) Sess=1",
-         "Mob_WSwitchFromSMIToGsmMode() = ", Mode::Normal},
-        {"WSwitchFromSMIToTdmaMode", Mode::Service, [](int32_t s) { return _Mob_WSwitchFromSMIToTdmaMode(s, "main", 11); },
-         "Mob_WSwitchFromSMIToTdmaMode( Handle=1(COM1) ) Sess=1",
-         "Mob_WSwitchFromSMIToTdmaMode() = ", Mode::Normal},
-        {"WSetRccpMode", Mode::Service, [](int32_t s) { return _Mob_WSetRCCPMode(s, "main", 11); },
-         "Mob_WSetRCCPMode( Handle=1(COM1) ) Sess=1", "Mob_WSetRCCPMode() = ", Mode::Rccp},
-        {"WTestRCCPMode", Mode::Rccp, [](int32_t s) { return _Mob_WTestRCCPMode(s, "main", 11); },
-         "Mob_WTestRCCPMode( Handle=1(COM1) ) Sess=1", "Mob_WTestRCCPMode() = ", Mode::Rccp},
-        {"WEnableTestMode", Mode::Service, [](int32_t s) { return _Mob_WEnableTestMode(s, "main", 11); },
-         "Mob_WEnableTestMode( Handle=1(COM1) ) Sess=1", "Mob_WEnableTestMode() = ", Mode::Test},
-        {"WSetManufactureMode", Mode::Service, [](int32_t s) { return _Mob_WSetManufactureMode(s, 1, "main", 11); },
-         "Mob_WSetManufactureMode( Handle=1(COM1), bMode=1 ) Sess=1",
-         "Mob_WSetManufactureMode() = ", Mode::Manufacture},
-    };
-}
-
-TEST_F(ModeOps, OperationsTraceForwardAndSwitchThePhone) {
-    const int32_t s = openLinkedSession(1);
-    for (const Case& c : sessionCases()) {
-        SCOPED_TRACE(c.outside);
-        phoneMode() = kestrun::ModeState{};  // booted
-        phoneMode().mode = c.from;
-        int32_t status = -1;
-        const Lines lines = captureLines([&] { status = c.run(s); });
-        EXPECT_EQ(status, 0);
-        EXPECT_EQ(lines, (Lines{callLineAt(c.call, 11), successLine(c.answer + "0")}));
-        EXPECT_EQ(KestrunSim_CallCount(c.outside), 1u);
-        EXPECT_EQ(phoneMode().mode, c.to);
-    }
-}
-
-TEST_F(ModeOps, ClosedLinkMakesNoOutsideCallAndSessionErrorsNoLine) {
-    const int32_t s = openSession(1);
-    for (const Case& c : sessionCases()) {
-        SCOPED_TRACE(c.outside);
-        int32_t status = 0;
-        const Lines lines = captureLines([&] { status = c.run(s); });
-        EXPECT_EQ(status, MOB_ERR_LIBRARY);
-        EXPECT_EQ(lines, (Lines{callLineAt(withClosedLink(c.call), 11),
-                                failureLine(c.answer + "0xbffc19f7")}));
-        EXPECT_TRUE(captureLines([&] { status = c.run(s + 1); }).empty());
-        EXPECT_EQ(status, MOB_ERR_SESSION_UNKNOWN);
-        EXPECT_TRUE(captureLines([&] { status = c.run(0); }).empty());
-        EXPECT_EQ(status, MOB_ERR_SESSION_INVALID);
-        EXPECT_EQ(KestrunSim_CallCount(c.outside), 0u);
-    }
-}
 
 TEST_F(ModeOps, TestServiceModeReportsTheMode) {
     const int32_t s = openLinkedSession(1);

@@ -1,10 +1,12 @@
-// Storage operations: trace lines and dumps of the storage form, results against the
-// simulated phone's block areas, partial access, space figures and storage errors.
+// Storage operations: dumps of the storage form, results against the simulated phone's block
+// areas, partial access, space figures and storage errors (what every operation shares is in
+// contract/rows_storage.cpp).
 
 #include "driver_fixture.hpp"
 #include "halvar_storage.h"
 #include "kestrun_model.hpp"
 #include "kestrun_storage_control.h"
+#include "trace_line_forms.hpp"
 
 #include <array>
 #include <cstdio>
@@ -18,13 +20,10 @@
 namespace halvar::test {
 namespace {
 
-const char kFile[] = "t";
+const char kFile[] = "main";
 constexpr int32_t kLine = 5;
 
-std::string callLine(const std::string& text) { return "(3C)    " + text + " in File \"t\" Line 5"; }
-std::string okLine(const std::string& text) { return "(3A)    " + text + " (SUCCESS)"; }
-std::string errorLine(const std::string& text) { return "(3A)E   " + text + " (ERROR)"; }
-std::string infoLine(const std::string& text) { return "(3I)      " + text; }
+std::string callLine(const std::string& text) { return callLineAt(text, kLine); }
 
 std::vector<uint8_t> counting(size_t n) {
     std::vector<uint8_t> bytes(n);
@@ -45,98 +44,28 @@ protected:
     }
 };
 
-// Operations whose lines differ only in their data: each on a phone prepared to answer
-// it, at trace level 1.
-TEST_F(Storage, EachOperationTracesItsCallAndAnswerAndSucceeds) {
+// What is written reads back: EEPROM bytes, a word and its upper byte by address, and the
+// highest block id.
+TEST_F(Storage, WrittenValuesReadBack) {
     const int32_t s = openLinkedSession(1);
-    putZinlet(17, {9, 8, 7}, 4);
-    ASSERT_EQ(_Mob_WEesInit(s, kFile, kLine), 0);
     const std::array<uint8_t, 3> bytes{0xAA, 0xBB, 0xCC};
-    uint16_t size = 3, maxId = 0, word = 0;
-    uint8_t version = 0, readBytes[3] = {}, byte = 0;
-    uint32_t now = 0, afterGc = 0, instance = 0;
-    int32_t ffsResult = -1;
-    KestrunFfsIdentBlockInfo blockInfo{};
-    KestrunFfsIdentInfo identInfo{};
-    char otp[16] = "";
-    struct Case {
-        std::function<int32_t()> operation;
-        std::string call;
-        std::string answer;
-    };
-    const Case cases[] = {
-        {[&] { return _Mob_WWriteZinletBlock(s, 20, 3, 7, bytes.data(), kFile, kLine); },
-         "Mob_WWriteZinletBlock( Handle=1(COM1), unBlockId=20, unBlockSize=3, ucVersion=7, &pucWas ) Sess=1",
-         "Mob_WWriteZinletBlock() = 0"},
-        {[&] { return _Mob_WWriteZamberBlock(s, 65535, 3, 'A', bytes.data(), kFile, kLine); },
-         "Mob_WWriteZamberBlock( Handle=1(COM1), unBlockId=65535, unBlockSize=3, ucVersion=A, &pucWas ) Sess=1",
-         "Mob_WWriteZamberBlock() = 0"},
-        {[&] { return _Mob_WReadZinletBlock(s, 17, &size, &version, readBytes, kFile, kLine); },
-         "Mob_WReadZinletBlock( Handle=1(COM1), unBlockId=17, &punBlockSize, &pucVersion, &pucWas ) Sess=1",
-         "Mob_WReadZinletBlock( unBlockId=17, *punBlockSize=3, *pucVersion=4, *pucWas=9...) = 0"},
-        {[&] { return _Mob_WGiveZinletMaxBlockId(s, &maxId, kFile, kLine); },
-         "Mob_WGiveZinletMaxBlockId( Handle=1(COM1), &punMaxId ) Sess=1",
-         "Mob_WGiveZinletMaxBlockId( *punMaxId=20 ) = 0"},
-        {[&] { return _Mob_WGiveZamberBlockVersionAndSize(s, 5005, &size, &version, kFile, kLine); },
-         "Mob_WGiveZamberBlockVersionAndSize( Handle=1(COM1), unBlockId=5005, &punBlockSize, &pucVersion ) Sess=1",
-         "Mob_WGiveZamberBlockVersionAndSize( unBlockId=5005, *punBlockSize=32, *pucVersion=1 ) = 0"},
-        {[&] { return _Mob_WGenerateEmptyZinletBlock(s, 30, 16, 'B', kFile, kLine); },
-         "Mob_WGenerateEmptyZinletBlock( Handle=1(COM1), unBlockId=30, unBlockSize=16, ucVersion=B ) Sess=1",
-         "Mob_WGenerateEmptyZinletBlock() = 0"},
-        {[&] { return _Mob_WDeleteZinletDataBlock(s, 30, kFile, kLine); },
-         "Mob_WDeleteZinletDataBlock( Handle=1(COM1), unBlockId=30 ) Sess=1", "Mob_WDeleteZinletDataBlock() = 0"},
-        {[&] { return _Mob_WGiveSpaceInfo4Zinlet(s, &now, &afterGc, kFile, kLine); },
-         "Mob_WGiveSpaceInfo4Zinlet( Handle=1(COM1), &pulThis, &pulAfterGc ) Sess=1",
-         "Mob_WGiveSpaceInfo4Zinlet( *pulThis=32626, *pulAfterGc=32682 ) = 0"},
-        {[&] { return _Mob_WGiveSpaceInfoZamber(s, &now, &afterGc, &instance, kFile, kLine); },
-         "Mob_WGiveSpaceInfoZamber( Handle=1(COM1), &pulThis, &pulAfterGc, &pulInstance ) Sess=1",
-         "Mob_WGiveSpaceInfoZamber( *pulThis=65421, *pulAfterGc=65421, *pulInstance=2 ) = 0"},
-        {[&] { return _Mob_WForceGarbageCollectionZamber(s, kFile, kLine); },
-         "Mob_WForceGarbageCollectionZamber( Handle=1(COM1) ) Sess=1", "Mob_WForceGarbageCollectionZamber() = 0"},
-        {[&] { return _Mob_WEraseCompleteZamber(s, kFile, kLine); },
-         "Mob_WEraseCompleteZamber( Handle=1(COM1) ) Sess=1", "Mob_WEraseCompleteZamber() = 0"},
-        {[&] { return _Mob_WEesWriteBlock(s, 65535 & 0xFF, 3, bytes.data(), kFile, kLine); },
-         "Mob_WEesWriteBlock( Handle=1(COM1), wBlockNumber=255, wBlockSize=3, &pbData ) Sess=1",
-         "Mob_WEesWriteBlock() = 0"},
-        {[&] { return _Mob_WEesDeleteBlock(s, 255, kFile, kLine); },
-         "Mob_WEesDeleteBlock( Handle=1(COM1), wBlockNumber=255, ) Sess=1", "Mob_WEesDeleteBlock() = 0"},
-        {[&] { return _Mob_WEesGiveMaxSpaceValues(&size, &word, kFile, kLine); },
-         "Mob_WEesGiveMaxSpaceValues( &pwNumDirEntries, &pwNumDataBytes )",
-         "Mob_WEesGiveMaxSpaceValues( *pwNumDirEntries=256, *pwNumDataBytes=16384 ) = 0"},
-        {[&] { return _Mob_WPokeWord(s, 0x80000000u, 0xBEEF, kFile, kLine); },
-         "Mob_WPokeWord( Handle=1(COM1), dwAddress=0x80000000(hex), wWord=0xbeef(hex) ) Sess=1",
-         "Mob_WPokeWord() = 0"},
-        {[&] { return _Mob_WPeekWord(s, 0x80000000u, &word, kFile, kLine); },
-         "Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, &pwWord ) Sess=1",
-         "Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, *pwWord=0xbeef ) = 0"},
-        {[&] { return _Mob_WPeekByte(s, 0x80000001u, &byte, kFile, kLine); },
-         "Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, &pbByte ) Sess=1",
-         "Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, *pbByte=0xbe ) = 0"},
-        {[&] { return _Mob_WPokeByte(s, 16, 0x5A, kFile, kLine); },
-         "Mob_WPokeByte( Handle=1(COM1), dwAddress=0x10(hex), bByte=0x5a(hex) ) Sess=1", "Mob_WPokeByte() = 0"},
-        {[&] { return _Mob_WWriteEEPROM(s, 1, 2, 3, bytes.data(), kFile, kLine); },
-         "Mob_WWriteEEPROM(Handle=1(COM1), 1, 2, 3, &pbData ) Sess=1", "Mob_WWriteEEPROM() = 0"},
-        {[&] { return _Mob_WReadEEPROM(s, 1, 2, 3, readBytes, kFile, kLine); },
-         "Mob_WReadEEPROM(Handle=1(COM1), 1, 2, 3, &pbData ) Sess=1", "Mob_WReadEEPROM() = 0"},
-        {[&] { return _Mob_WGet_FFS_Info(s, &ffsResult, &blockInfo, &identInfo, kFile, kLine); },
-         "Mob_WGet_FFS_Info( Handle=1(COM1), &p_result, &pFFS_Ident_Block_Info, &pFFS_Ident_Info ) Sess=1",
-         "Mob_WGet_FFS_Info( *p_result=0, &pFFS_Ident_Block_Info, &pFFS_Ident_Info) = 0"},
-        {[&] { return _Mob_WDeleteVoiceMemoOnRestart(s, kFile, kLine); },
-         "Mob_WDeleteVoiceMemoOnRestart( Handle=1(COM1) ) Sess=1", "Mob_WDeleteVoiceMemoOnRestart() = 0"},
-        {[&] { return _Mob_WInvalidateUserDataInstance(s, enAddressbook, kFile, kLine); },
-         "Mob_WInvalidateUserDataInstance( Handle=1(COM1)) Sess=1", "Mob_WInvalidateUserDataInstance = 0"},
-        {[&] { return _Mob_WWrite_D84_Otp(s, kFile, kLine); }, "Mob_WWrite_D84_Otp( Handle=1(COM1) ) Sess=1",
-         "Mob_WWrite_D84_Otp( ) = 0"},
-        {[&] { return _Mob_WRead_D84_Otp(s, otp, kFile, kLine); }, "Mob_WRead_D84_Otp( Handle=1(COM1) ) Sess=1",
-         "Mob_WRead_D84_Otp( *pVersion=D84OTP 01.00 ) = 0"},
-        {[&] { return _Mob_WEesDeact(kFile, kLine); }, "Mob_WEesDeact()", "Mob_WEesDeact() = 0"},
-    };
-    for (const Case& c : cases) {
-        Lines lines;
-        EXPECT_EQ(run(c.operation, lines), 0) << c.call;
-        EXPECT_EQ(lines, (Lines{callLine(c.call), okLine(c.answer)}));
-    }
-    EXPECT_EQ(readBytes[0], 0xAA);  // the EEPROM read gave back what was written
+    std::array<uint8_t, 3> readBytes{};
+    uint16_t word = 0, maxId = 0;
+    uint8_t byte = 0;
+    Lines lines;
+    ASSERT_EQ(_Mob_WWriteEEPROM(s, 1, 2, 3, bytes.data(), kFile, kLine), 0);
+    ASSERT_EQ(_Mob_WReadEEPROM(s, 1, 2, 3, readBytes.data(), kFile, kLine), 0);
+    EXPECT_EQ(readBytes, bytes);
+
+    ASSERT_EQ(_Mob_WPokeWord(s, 0x80000000u, 0xBEEF, kFile, kLine), 0);
+    EXPECT_EQ(run([&] { return _Mob_WPeekWord(s, 0x80000000u, &word, kFile, kLine); }, lines), 0);
+    EXPECT_EQ(lines.at(1), successLine("Mob_WPeekWord( Handle=1(COM1), dwAddress=-2147483648, *pwWord=0xbeef ) = 0"));
+    EXPECT_EQ(run([&] { return _Mob_WPeekByte(s, 0x80000001u, &byte, kFile, kLine); }, lines), 0);
+    EXPECT_EQ(lines.at(1), successLine("Mob_WPeekByte( Handle=1(COM1), dwAddress=-2147483647, *pbByte=0xbe ) = 0"));
+
+    ASSERT_EQ(_Mob_WWriteZinletBlock(s, 20, 3, 7, bytes.data(), kFile, kLine), 0);
+    EXPECT_EQ(run([&] { return _Mob_WGiveZinletMaxBlockId(s, &maxId, kFile, kLine); }, lines), 0);
+    EXPECT_EQ(lines.at(1), successLine("Mob_WGiveZinletMaxBlockId( *punMaxId=20 ) = 0"));
 }
 
 TEST_F(Storage, ClosedLinkFailsWithoutOutsideCallAndStillDumpsTheInput) {
@@ -151,7 +80,7 @@ TEST_F(Storage, ClosedLinkFailsWithoutOutsideCallAndStillDumpsTheInput) {
                      infoLine("pucWas={ 0x01 0x02 0x03 0x04 0x05 0x06 0x07 0x08 0x09 0x0a "),
                      infoLine("         0x0b 0x0c 0x0d 0x0e 0x0f 0x10 0x11 0x12 0x13 0x14 "),
                      infoLine("         0x15 0x16 0x17 0x18 0x19 }"),
-                     errorLine("Mob_WWriteZamberBlock() = 0xbffc19f7"), "(3A)E   VUD-Error: No error (0)"}));
+                     failureLine("Mob_WWriteZamberBlock() = 0xbffc19f7"), "(3A)E   VUD-Error: No error (0)"}));
     EXPECT_EQ(KestrunSim_CallCount("WWriteZamberBlock"), 0u);
 }
 
@@ -216,7 +145,7 @@ TEST_F(Storage, ReadDumpsTheBlockAfterTheAnswerAndNeverWritesPastTheRoomGiven) {
               0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WReadZinletBlock( Handle=1(COM1), unBlockId=40, &punBlockSize, "
                                      "&pucVersion, &pucWas ) Sess=1"),
-                            okLine("Mob_WReadZinletBlock( unBlockId=40, *punBlockSize=12, *pucVersion=2, "
+                            successLine("Mob_WReadZinletBlock( unBlockId=40, *punBlockSize=12, *pucVersion=2, "
                                    "*pucWas=1...) = 0"),
                             infoLine("pucWas={ 0x01 0x02 0x03 0x04 0x05 0x06 0x07 0x08 0x09 0x0a "),
                             infoLine("         0x0b 0x0c }")}));
@@ -230,11 +159,11 @@ TEST_F(Storage, PartialAccessSucceedsOnlyWhenTheCountMatches) {
     EXPECT_EQ(run([&] { return _Mob_WWriteZamber(s, 5005, 14, 4, sign.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WWriteZamber( Handle=1(COM1), unBlockId=5005, unBlockOffset=14, "
                                      "unAnzahlBytes=4, &pucWAS ) Sess=1"),
-                            infoLine("pucWas={ 0x11 0x22 0xff 0xff }"), okLine("Mob_WWriteZamber() = 0 (unBytes=4)")}));
+                            infoLine("pucWas={ 0x11 0x22 0xff 0xff }"), successLine("Mob_WWriteZamber() = 0 (unBytes=4)")}));
 
     KestrunSim_ForceResult("WWriteZinlet", 1, 3);
     EXPECT_EQ(run([&] { return _Mob_WWriteZinlet(s, 1, 0, 4, sign.data(), kFile, kLine); }, lines), MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines.back(), errorLine("Mob_WWriteZinlet() = -1073997321 (unBytes=3)"));
+    EXPECT_EQ(lines.back(), failureLine("Mob_WWriteZinlet() = -1073997321 (unBytes=3)"));
 
     KestrunSim_ForceResult("WReadZamber", 1, 5);  // more than asked is a failure too
     std::array<uint8_t, 4> data{};
@@ -243,17 +172,17 @@ TEST_F(Storage, PartialAccessSucceedsOnlyWhenTheCountMatches) {
 
     // The bytes written read back; a read past the block's end gives the bytes up to it.
     EXPECT_EQ(run([&] { return _Mob_WReadZamber(s, 5005, 14, 2, data.data(), kFile, kLine); }, lines), 0);
-    EXPECT_EQ(lines[1], okLine("Mob_WReadZamber( *pucData=0x11 ...) = 0 (unBytes=2)"));
+    EXPECT_EQ(lines[1], successLine("Mob_WReadZamber( *pucData=0x11 ...) = 0 (unBytes=2)"));
     EXPECT_EQ(run([&] { return _Mob_WReadZamber(s, 5005, 30, 4, data.data(), kFile, kLine); }, lines),
               MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines[1], errorLine("Mob_WReadZamber( *pucData=0xff ...) = -1073997321 (unBytes=2)"));
+    EXPECT_EQ(lines[1], failureLine("Mob_WReadZamber( *pucData=0xff ...) = -1073997321 (unBytes=2)"));
     EXPECT_EQ(_Mob_GiveLastEeError(kFile, kLine), 5);
 
     // Count 0: success when the phone reports 0 bytes, and no byte of the buffer is read.
     EXPECT_EQ(run([&] { return _Mob_WReadZamber(s, 5005, 0, 0, data.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WReadZamber( Handle=1(COM1), unBlockId=5005, unBlockOffset=0, "
                                      "unAnzahlBytes=0, &pucData ) Sess=1"),
-                            okLine("Mob_WReadZamber( *pucData=0 ...) = 0 (unBytes=0)"), infoLine("pucData={ }")}));
+                            successLine("Mob_WReadZamber( *pucData=0 ...) = 0 (unBytes=0)"), infoLine("pucData={ }")}));
 }
 
 TEST_F(Storage, PartialReadOnClosedLinkDumpsItsBufferAndShowsNoBytesDone) {
@@ -265,7 +194,7 @@ TEST_F(Storage, PartialReadOnClosedLinkDumpsItsBufferAndShowsNoBytesDone) {
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WReadZinlet( Handle=-1(COM1), unBlockId=1, unBlockOffset=0, "
                                      "unAnzahlBytes=2, &pucData ) Sess=1"),
-                            errorLine("Mob_WReadZinlet( *pucData=0x42 ...) = -1073997321 (unBytes=0)"),
+                            failureLine("Mob_WReadZinlet( *pucData=0x42 ...) = -1073997321 (unBytes=0)"),
                             infoLine("pucData={ 0x42 0x43 }")}));
 }
 
@@ -357,7 +286,7 @@ TEST_F(Storage, LevelFourFailureAddsTheStorageErrorText) {
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WDeleteZamberDataBlock(s, 4711, kFile, kLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WDeleteZamberDataBlock( Handle=1(COM1), unBlockId=4711 ) Sess=1"),
-                            errorLine("Mob_WDeleteZamberDataBlock() = 0xbffc19f7"),
+                            failureLine("Mob_WDeleteZamberDataBlock() = 0xbffc19f7"),
                             "(3A)E   VUD-Error: EE: block id not used (267)"}));
 }
 
@@ -385,14 +314,14 @@ TEST_F(Storage, EesSessionlessOperationsTraceAtTheLevelInForce) {
                           Case{13, 5, "Mob_WEesDoesBlockExist( boBlockExist=5(not supported) ) = 0"}}) {
         EXPECT_EQ(run([&] { return _Mob_WEesDoesBlockExist(c.block, kFile, kLine); }, lines), c.answer);
         EXPECT_EQ(lines, (Lines{callLine("Mob_WEesDoesBlockExist( wBlocknumber=" + std::to_string(c.block) + " )"),
-                                okLine(c.line)}));
+                                successLine(c.line)}));
     }
 
     uint16_t size = 8;
     uint8_t buffer[8] = {};
     EXPECT_EQ(run([&] { return _Mob_WEesReadBlock(s, 12, &size, buffer, kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WEesReadBlock( Handle=1(COM1), wBlockNumber=12, &pwBlockSize, &pbData ) Sess=1"),
-                            okLine("Mob_WEesReadBlock( *pwBlockSize=3, *pbData=0x1 ... ) = 0"),
+                            successLine("Mob_WEesReadBlock( *pwBlockSize=3, *pbData=0x1 ... ) = 0"),
                             infoLine("pbData={ 0x01 0x02 0x03 }")}));
     EXPECT_EQ(_Mob_WEesDeleteBlockWithPhysicalNr(s, 0, kFile, kLine), 0);
     EXPECT_EQ(_Mob_WEesReadBlock(s, 12, &size, buffer, kFile, kLine), MOB_ERR_LIBRARY);
@@ -406,13 +335,13 @@ TEST_F(Storage, EesTextQueriesHandTheDriversPointerOnAndShowAMissingText) {
     lines = captureLines([&] { version = _Mob_WEesGiveLibVersion(kFile, kLine); });
     EXPECT_STREQ(version, "EES Lib V2.10");
     EXPECT_EQ(lines, (Lines{callLine("Mob_WEesGiveLibVersion()"),
-                            okLine("Mob_WEesGiveLibVersion( Version=\"EES Lib V2.10\" ) = 0")}));
+                            successLine("Mob_WEesGiveLibVersion( Version=\"EES Lib V2.10\" ) = 0")}));
     KestrunSim_FailCall("WEesGiveExtendedErrInformation", 1, 0, nullptr, nullptr, -1);
     const char* error = "x";
     lines = captureLines([&] { error = _Mob_WEesGiveExtendedErrInformation(kFile, kLine); });
     EXPECT_EQ(error, nullptr);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WEesGiveExtendedErrInformation()"),
-                            errorLine("Mob_WEesGiveExtendedErrInformation( Error=\"(null)\" ) = -1073997321")}));
+                            failureLine("Mob_WEesGiveExtendedErrInformation( Error=\"(null)\" ) = -1073997321")}));
 }
 
 TEST_F(Storage, BackupAndRestoreThroughAFileGiveBackTheSameBlocks) {
@@ -424,16 +353,16 @@ TEST_F(Storage, BackupAndRestoreThroughAFileGiveBackTheSameBlocks) {
     int32_t file = 0;
     lines = captureLines([&] { file = _Mob_WFileOpen(path.c_str(), "w", kFile, kLine); });
     ASSERT_NE(file, 0);
-    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=" + path + ", Mode=w ) "), okLine("Mob_WFileOpen( )")}));
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=" + path + ", Mode=w ) "), successLine("Mob_WFileOpen( )")}));
     static std::vector<std::pair<uint32_t, uint32_t>> progress;
     progress.clear();
     const MobStorageProgress record = [](uint32_t done, uint32_t total) { progress.emplace_back(done, total); };
     EXPECT_EQ(run([&] { return _Mob_WComWriteUsedBlocksFromZinletToFile(s, file, record, kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WComWriteUsedBlocksFromZinletToFile( Handle=1(COM1), &fpOut, CallBackFun) Sess=1"),
-                            okLine("Mob_WComWriteUsedBlocksFromZinletToFile( ) = 0")}));
+                            successLine("Mob_WComWriteUsedBlocksFromZinletToFile( ) = 0")}));
     EXPECT_EQ(progress, (std::vector<std::pair<uint32_t, uint32_t>>{{1, 2}, {2, 2}}));
     EXPECT_EQ(run([&] { return _Mob_WFileClose(file, kFile, kLine); }, lines), 0);
-    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileClose( fpFile )"), okLine("Mob_WFileClose( ) = 0")}));
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileClose( fpFile )"), successLine("Mob_WFileClose( ) = 0")}));
 
     ASSERT_EQ(_Mob_WEraseCompleteZinlet(s, kFile, kLine), 0);
     file = _Mob_WFileOpen(path.c_str(), "r", kFile, kLine);
@@ -455,9 +384,9 @@ TEST_F(Storage, FileOpenTracesSuccessEvenWhenTheDriverGivesNoFile) {
     int32_t file = -1;
     lines = captureLines([&] { file = _Mob_WFileOpen(nullptr, "x", kFile, kLine); });
     EXPECT_EQ(file, 0);
-    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=(null), Mode=x ) "), okLine("Mob_WFileOpen( )")}));
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WFileOpen( Filename=(null), Mode=x ) "), successLine("Mob_WFileOpen( )")}));
     EXPECT_EQ(run([&] { return _Mob_WFileClose(99, kFile, kLine); }, lines), MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines.back(), errorLine("Mob_WFileClose( ) = 0xbffc19f7"));
+    EXPECT_EQ(lines.back(), failureLine("Mob_WFileClose( ) = 0xbffc19f7"));
 }
 
 TEST_F(Storage, MemoryRangesDumpTheirBytesInEitherAddressOrder) {
@@ -467,12 +396,12 @@ TEST_F(Storage, MemoryRangesDumpTheirBytesInEitherAddressOrder) {
     EXPECT_EQ(run([&] { return _Mob_WPokeMemory(s, 0x104, 0x100, data.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WPokeMemory( Handle=1(COM1), dwStartAddress=0x104(hex), "
                                      "dwEndAddress0x100(hex), &pbData ) Sess=1"),
-                            infoLine("pbData={ 0x01 0x02 0x03 0x04 }"), okLine("Mob_WPokeMemory() = 0")}));
+                            infoLine("pbData={ 0x01 0x02 0x03 0x04 }"), successLine("Mob_WPokeMemory() = 0")}));
     std::array<uint8_t, 4> back{};
     EXPECT_EQ(run([&] { return _Mob_WPeekMemory(s, 0x100, 0x104, back.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WPeekMemory( Handle=1(COM1), dwStartAddress=0x100(hex), "
                                      "dwEndAddress=0x104(hex), &pbData ) Sess=1"),
-                            okLine("Mob_WPeekMemory( dwStartAddress=0x100(hex), dwEndAddress=0x104(hex), &pbData ) = 0"),
+                            successLine("Mob_WPeekMemory( dwStartAddress=0x100(hex), dwEndAddress=0x104(hex), &pbData ) = 0"),
                             infoLine("pbData={ 0x01 0x02 0x03 0x04 }")}));
     EXPECT_EQ(run([&] { return _Mob_WPeekMemory(s, 7, 7, back.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines.back(), infoLine("pbData={ }"));
@@ -483,7 +412,7 @@ TEST_F(Storage, ByteReadOnClosedLinkShowsTheEarlierValue) {
     uint8_t byte = 0x3C;
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WPeekByte(s, 8, &byte, kFile, kLine); }, lines), MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines.back(), errorLine("Mob_WPeekByte( Handle=-1(COM1), dwAddress=8, *pbByte=0x3c ) = 0xbffc19f7"));
+    EXPECT_EQ(lines.back(), failureLine("Mob_WPeekByte( Handle=-1(COM1), dwAddress=8, *pbByte=0x3c ) = 0xbffc19f7"));
 }
 
 TEST_F(Storage, FfsInfoDumpsBothRecordsBeforeTheAnswer) {
@@ -498,7 +427,7 @@ TEST_F(Storage, FfsInfoDumpsBothRecordsBeforeTheAnswer) {
                               "&pFFS_Ident_Info ) Sess=1"),
                      infoLine("pFFS_Ident_Block_Info={ 0000 0000 0x01 0000 0x40 0000 0x28 0000 }"),
                      infoLine("pFFS_Ident_Info={ 0x89 0000 0x18 0x88 0000 0000 0x80 0000 }"),
-                     okLine("Mob_WGet_FFS_Info( *p_result=0, &pFFS_Ident_Block_Info, &pFFS_Ident_Info) = 0")}));
+                     successLine("Mob_WGet_FFS_Info( *p_result=0, &pFFS_Ident_Block_Info, &pFFS_Ident_Info) = 0")}));
 }
 
 TEST_F(Storage, OtpIsWrittenOnce) {

@@ -19,5 +19,8 @@ inline std::string withClosedLink(std::string call) {
     return call.replace(call.find("Handle=1("), 8, "Handle=-1");
 }
 inline std::string infoLine(const std::string& text) { return "(3I)      " + text; }
+inline std::string infoLineAt(const std::string& text, int line) {
+    return "(3I)      " + text + " in File \"main\" Line " + std::to_string(line);
+}
 
 }  // namespace halvar::test

@@ -53,6 +53,12 @@ STATION_EXPORT uint32_t KestrunSim_CallCount(const char* function);
 /* Links opened and not closed. */
 STATION_EXPORT uint32_t KestrunSim_OpenLinkCount(void);
 
+/* Connects the simulated phone to COM port comNumber (counted from 1, as the profile's
+   [Link] ComPort) when connected is nonzero, else disconnects it from there; its other
+   ports stay as they are. WComOpen on a port without the phone fails with
+   KESTRUN_ERR_NO_ANSWER. Returns 0, or -1 for a port that does not exist. */
+STATION_EXPORT int32_t KestrunSim_ConnectPhone(int32_t comNumber, int32_t connected);
+
 /* The handle that the next successful WComOpen returns; later ones count up from it. */
 STATION_EXPORT void KestrunSim_SetNextHandle(int32_t handle);
 

@@ -58,7 +58,7 @@ extern "C" int32_t CheckBootcoreStatus(int32_t handle, const char* file,
                                        KestrunBootcoreState* pState) {
     KESTRUN_ENTER(site, "CheckBootcoreStatus", kFalse);
     if (pState == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
-    if (const uint32_t error = linkError(handle)) {
+    if (const uint32_t error = reachError(handle)) {
         *pState = KestrunBootcoreState{kStatusUnknown, kConnectionError, 0, 0};
         return site.fail(error, kFalse);
     }

@@ -11,8 +11,6 @@ using namespace kestrun;
 
 namespace {
 
-constexpr int32_t kFalse = 0;
-constexpr int32_t kTrue = 1;
 
 int32_t giveLibraryText(CallSite& site, int32_t which, char* text) {
     if (text == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);

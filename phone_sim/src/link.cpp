@@ -4,24 +4,14 @@
 #include "kestrun.h"
 #include "kestrun_control.h"
 #include "core/model.hpp"
-#include "modes/power.hpp"
+#include "core/reach.hpp"
 
 #include <algorithm>
 
 namespace kestrun {
 namespace {
 
-constexpr int32_t kFalse = 0;
-constexpr int32_t kTrue = 1;
 constexpr uint32_t kLastParity = 4;  // no, odd, even, mark, space
-
-// Nonzero when the phone answers on the link.
-int32_t ping(CallSite& site, int32_t handle) {
-    const Link* link = model().links.find(handle);
-    if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
-    if (!phoneAnswers(*link)) return site.fail(KESTRUN_ERR_NO_ANSWER, kFalse);
-    return kTrue;
-}
 
 int32_t takeNextHandle(LinkState& links) {
     while (links.nextHandle == -1 || links.find(links.nextHandle) != nullptr) ++links.nextHandle;
@@ -58,6 +48,7 @@ extern "C" int32_t WComOpen(int32_t comPort, uint32_t baudrate) {
     if (comPort < 0 || comPort >= links.portCount) return site.fail(KESTRUN_ERR_PORT, -1);
     if (links.portInUse(comPort)) return site.fail(KESTRUN_ERR_PORT_IN_USE, -1);
     if (!isSupportedBaudrate(baudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, -1);
+    if (!links.phoneOnPort(comPort)) return site.fail(KESTRUN_ERR_NO_ANSWER, -1);  // no phone there
     Link link;
     link.handle = takeNextHandle(links);
     link.comPort = comPort;
@@ -112,12 +103,12 @@ extern "C" int32_t WComParity(int32_t handle, uint32_t parity) {
 
 extern "C" int32_t WPingMobile(int32_t handle) {
     KESTRUN_ENTER(site, "WPingMobile", kFalse);
-    return ping(site, handle);
+    return answeringLink(site, handle) != nullptr ? kTrue : kFalse;
 }
 
 extern "C" int32_t WPingMobileFast(int32_t handle) {
     KESTRUN_ENTER(site, "WPingMobileFast", kFalse);
-    return ping(site, handle);
+    return answeringLink(site, handle) != nullptr ? kTrue : kFalse;
 }
 
 extern "C" int32_t WMobileComConfigure(int32_t handle, uint32_t currentBaudrate,

@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(Kestrun, LinksOpenOnExistingFreePortsAtSupportedSpeeds) {
+TEST_F(Kestrun, LinksOpenOnThePhonesFreePortAtSupportedSpeeds) {
     struct Case {
         int32_t port;
         uint32_t baud;
@@ -35,17 +35,24 @@ TEST_F(Kestrun, LinksOpenOnExistingFreePortsAtSupportedSpeeds) {
     };
     ASSERT_EQ(WComOpen(0, 57600), 1);
     for (const Case c : {Case{0, 57600, KESTRUN_ERR_PORT_IN_USE}, Case{-1, 57600, KESTRUN_ERR_PORT},
-                         Case{16, 57600, KESTRUN_ERR_PORT}, Case{1, 1234, KESTRUN_ERR_BAUDRATE}}) {
+                         Case{16, 57600, KESTRUN_ERR_PORT}, Case{1, 1234, KESTRUN_ERR_BAUDRATE},
+                         Case{1, 57600, KESTRUN_ERR_NO_ANSWER}, Case{15, 406000, KESTRUN_ERR_NO_ANSWER}}) {
         EXPECT_EQ(WComOpen(c.port, c.baud), -1) << c.port;
         EXPECT_EQ(WComGetLastError(), c.error) << c.port;
         EXPECT_EQ(errorFunction(c.error), "WComOpen");
     }
+    EXPECT_EQ(KestrunSim_ConnectPhone(0, 1), -1);
+    EXPECT_EQ(KestrunSim_ConnectPhone(17, 1), -1);
+    ASSERT_EQ(KestrunSim_ConnectPhone(16, 1), 0);  // a second way in, on COM16
     EXPECT_EQ(WComOpen(15, 406000), 2);
     EXPECT_EQ(KestrunSim_OpenLinkCount(), 2u);
     EXPECT_EQ(WComClose(1), 1);
     EXPECT_EQ(WComClose(1), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_INVALID_HANDLE);
     EXPECT_EQ(KestrunSim_OpenLinkCount(), 1u);
+    ASSERT_EQ(KestrunSim_ConnectPhone(1, 0), 0);  // unplugged from COM1
+    EXPECT_EQ(WComOpen(0, 57600), -1);
+    EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_NO_ANSWER);
 }
 
 TEST_F(Kestrun, PhoneAnswersOnlyWhenOnAndAtItsSpeed) {
@@ -108,6 +115,7 @@ TEST_F(Kestrun, HandlesCountUpFromTheChosenOneAndSkipHandlesInUse) {
     KestrunSim_SetNextHandle(0);
     EXPECT_EQ(WComOpen(0, 57600), 0);
     KestrunSim_SetNextHandle(-1);
+    for (int32_t com : {2, 3}) ASSERT_EQ(KestrunSim_ConnectPhone(com, 1), 0);  // a link needs the phone
     EXPECT_EQ(WComOpen(1, 57600), 1);  // -1 would read as a failure; 0 is in use
     EXPECT_EQ(WComOpen(2, 57600), 2);
 }

@@ -45,6 +45,7 @@ TEST_F(PhoneProfile, DefaultProfileFileEqualsTheBuiltInPhone) {
     EXPECT_EQ(phone().mode, builtIn.mode);
     EXPECT_EQ(phone().identity, builtIn.identity);
     EXPECT_EQ(phone().setup, builtIn.setup);
+    EXPECT_EQ(phone().links.phonePorts, builtIn.links.phonePorts);
 }
 
 TEST_F(PhoneProfile, KeysOverrideTheBuiltInValuesAndResetsKeepTheChoice) {
@@ -52,7 +53,8 @@ TEST_F(PhoneProfile, KeysOverrideTheBuiltInValuesAndResetsKeepTheChoice) {
         "[Power]\nStart = OFF\nBootTime = 2.5\n"
         "[Identity]\nHwProject = 34\nHwInfoRFChipSet = 0x05\nMobileSWVersion = 0x25\n"
         "ProductName = F84 Gvestra\nCpuId = 1, 2,3\nFlashIds = 1 2 3 0xFFFF\n"
-        "CustomerIMEI = 123456789012345\nIMEI = 490154203237518\n");
+        "CustomerIMEI = 123456789012345\nIMEI = 490154203237518\n"
+        "[Link]\nComPort = 5, 7\n");
     ASSERT_EQ(use(path), 0) << message;
     KestrunSim_Reset();
     const kestrun::Phone& p = phone();
@@ -68,6 +70,10 @@ TEST_F(PhoneProfile, KeysOverrideTheBuiltInValuesAndResetsKeepTheChoice) {
     EXPECT_EQ(p.identity.customerImei[14], 5);
     EXPECT_EQ(p.identity.imei, "490154203237518");
     EXPECT_EQ(p.identity.languageGroup, "EUROPE");  // not in the file: built-in value
+    EXPECT_EQ(WComOpen(0, 57600), -1);  // no phone on COM1
+    EXPECT_EQ(lastError(), KESTRUN_ERR_NO_ANSWER);
+    EXPECT_GT(WComOpen(4, 57600), 0);
+    EXPECT_GT(WComOpen(6, 57600), 0);
 }
 
 TEST_F(PhoneProfile, BadValuesFailTheProfileAndKeepThePhone) {
@@ -83,6 +89,9 @@ TEST_F(PhoneProfile, BadValuesFailTheProfileAndKeepThePhone) {
         {"[Identity]\nCustomerIMEI = 12345678901234X\n", "[Identity] CustomerIMEI: needs 15 digits"},
         {"[Power]\nStart = sleeping\n", "[Power] Start: \"sleeping\" is none of off, normal, service, test, rccp, manufacture"},
         {"[Power]\nBootTime = -1\n", "[Power] BootTime: -1 lies outside 0 to 600"},
+        {"[Link]\nComPort = 1, 0\n", "[Link] ComPort: needs COM ports from 1 to 16"},
+        {"[Link]\nComPort = 17\n", "[Link] ComPort: needs COM ports from 1 to 16"},
+        {"[Link]\nComPort =\n", "[Link] ComPort: needs a COM port"},
         {"no ini file\n", "not an ini file"},
     };
     for (const auto& c : cases) {

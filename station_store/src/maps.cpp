@@ -75,16 +75,6 @@ int32_t readRecord(CallSite site, MapTable& map, int32_t index, int32_t* blockNr
     return 0;
 }
 
-int32_t writeData(CallSite site, MapTable& map, int32_t index, const uint8_t* data, int32_t count) {
-    StoreFrame& store = storvik();
-    if (!store.indexFits(site, index, ALL_MAP_MAX_BLOCK)) return kStoreError;
-    if (!store.frontFits(site, data, count, ALL_MAP_MAX_DATA, kSizeTooLarge)) return kStoreError;
-    const auto i = static_cast<std::size_t>(index);
-    store.markElementPut(map.data.flags[i], map.data.name, index);
-    std::copy_n(data, count, map.data.values[i].begin());
-    return 0;
-}
-
 }  // namespace
 
 extern "C" {
@@ -98,7 +88,7 @@ void AllPut_StdMapBlockPruefstufe(int32_t i, uint8_t v) { storvik().setElement(S
 void AllPut_StdMapBlockServiceAktion(int32_t i, uint8_t v) { storvik().setElement(STORE_HERE, stdMap.serviceAktion, i, v); }
 void AllPut_StdMapBlockVersion(int32_t i, uint8_t v) { storvik().setElement(STORE_HERE, stdMap.version, i, v); }
 void AllPut_StdMapBlockBytesNr(int32_t i, uint32_t v) { storvik().setElement(STORE_HERE, stdMap.bytesNr, i, v); }
-int32_t AllPutA_StdMapBlockData(int32_t i, const uint8_t* data, int32_t count) { return writeData(STORE_HERE, stdMap, i, data, count); }
+int32_t AllPutA_StdMapBlockData(int32_t i, const uint8_t* data, int32_t count) { return storvik().putElementFront(STORE_HERE, stdMap.data, i, data, count, kSizeTooLarge); }
 void AllPut_StdMapProvider(int32_t v) { storvik().put(stdMap.provider, v); }
 void AllPut_StdMapVer(int32_t v) { storvik().put(stdMap.ver, v); }
 void AllPut_StdMapMobSWVer(int32_t v) { storvik().put(stdMap.mobSWVer, v); }
@@ -122,7 +112,7 @@ void AllPut_DeltaMapBlockPruefstufe(int32_t i, uint8_t v) { storvik().setElement
 void AllPut_DeltaMapBlockServiceAktion(int32_t i, uint8_t v) { storvik().setElement(STORE_HERE, deltaMap.serviceAktion, i, v); }
 void AllPut_DeltaMapBlockVersion(int32_t i, uint8_t v) { storvik().setElement(STORE_HERE, deltaMap.version, i, v); }
 void AllPut_DeltaMapBlockBytesNr(int32_t i, uint32_t v) { storvik().setElement(STORE_HERE, deltaMap.bytesNr, i, v); }
-int32_t AllPutA_DeltaMapBlockData(int32_t i, const uint8_t* data, int32_t count) { return writeData(STORE_HERE, deltaMap, i, data, count); }
+int32_t AllPutA_DeltaMapBlockData(int32_t i, const uint8_t* data, int32_t count) { return storvik().putElementFront(STORE_HERE, deltaMap.data, i, data, count, kSizeTooLarge); }
 void AllPut_DeltaMapProvider(int32_t v) { storvik().put(deltaMap.provider, v); }
 void AllPut_DeltaMapVer(int32_t v) { storvik().put(deltaMap.ver, v); }
 void AllPut_DeltaMapMobSWVer(int32_t v) { storvik().put(deltaMap.mobSWVer, v); }

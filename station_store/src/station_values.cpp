@@ -14,24 +14,8 @@ using PerDevice = Table<int32_t, STORVIK_MAX_DUT>;
 // The five values of the file information, under one flag.
 using FileInfo = std::array<int32_t, 5>;
 
-// Per-device accessors: devices count from 1, and the message boxes show the device number.
-bool deviceFits(CallSite site, int32_t device, Prefix prefix = Prefix::twoBlanks) {
-    if (device >= 1 && device <= STORVIK_MAX_DUT) return true;
-    storvik().refuse(site, "iMobile out of Range", prefix);
-    return false;
-}
-
-int32_t putDevice(CallSite site, PerDevice& table, int32_t device, int32_t value, Prefix prefix) {
-    if (!deviceFits(site, device, prefix)) return kStoreError;
-    storvik().storeElement(table, device - 1, value, device);
-    return 0;
-}
-
-int32_t getDevice(CallSite site, const PerDevice& table, int32_t device, int32_t* value) {
-    if (!deviceFits(site, device)) return kStoreError;
-    storvik().handOutElement(table, device - 1, value, device);
-    return 0;
-}
+// Per-device values: devices count from 1, and the message boxes show the device number.
+constexpr const char* kDeviceOutOfRange = "iMobile out of Range";
 
 // clang-format off
 Value<int32_t> einsatzOrt{"iEinsatzOrt"};
@@ -134,18 +118,18 @@ int32_t AllPut_AcmBarcode(const char* text, int32_t count) { return storvik().pu
 int32_t AllGet_AcmBarcode(char* buffer, int32_t size) { return storvik().getWhole(STORE_HERE, acmBarcode, buffer, size, kSizeTooSmall); }
 
 // The Put of DutFinished writes its refusal with a single blank after the module name.
-int32_t AllPut_DutFinished(int32_t device, int32_t v) { return putDevice(STORE_HERE, dutFinished, device, v, Prefix::oneBlank); }
-int32_t AllGet_DutFinished(int32_t device, int32_t* v) { return getDevice(STORE_HERE, dutFinished, device, v); }
-int32_t AllPut_MobileSystem(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileSystem, device, v, Prefix::twoBlanks); }
-int32_t AllGet_MobileSystem(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileSystem, device, v); }
-int32_t AllPut_MobileComPort(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileComPort, device, v, Prefix::twoBlanks); }
-int32_t AllGet_MobileComPort(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileComPort, device, v); }
-int32_t AllPut_MobileBaudRate(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileBaudRate, device, v, Prefix::twoBlanks); }
-int32_t AllGet_MobileBaudRate(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileBaudRate, device, v); }
-int32_t AllPut_ComHandle(int32_t device, int32_t v) { return putDevice(STORE_HERE, comHandle, device, v, Prefix::twoBlanks); }
-int32_t AllGet_ComHandle(int32_t device, int32_t* v) { return getDevice(STORE_HERE, comHandle, device, v); }
-int32_t AllPut_MobileSession(int32_t device, int32_t v) { return putDevice(STORE_HERE, mobileSession, device, v, Prefix::twoBlanks); }
-int32_t AllGet_MobileSession(int32_t device, int32_t* v) { return getDevice(STORE_HERE, mobileSession, device, v); }
+int32_t AllPut_DutFinished(int32_t device, int32_t v) { return storvik().putNumbered(STORE_HERE, dutFinished, device, v, kDeviceOutOfRange, Prefix::oneBlank); }
+int32_t AllGet_DutFinished(int32_t device, int32_t* v) { return storvik().getNumbered(STORE_HERE, dutFinished, device, v, kDeviceOutOfRange); }
+int32_t AllPut_MobileSystem(int32_t device, int32_t v) { return storvik().putNumbered(STORE_HERE, mobileSystem, device, v, kDeviceOutOfRange, Prefix::twoBlanks); }
+int32_t AllGet_MobileSystem(int32_t device, int32_t* v) { return storvik().getNumbered(STORE_HERE, mobileSystem, device, v, kDeviceOutOfRange); }
+int32_t AllPut_MobileComPort(int32_t device, int32_t v) { return storvik().putNumbered(STORE_HERE, mobileComPort, device, v, kDeviceOutOfRange, Prefix::twoBlanks); }
+int32_t AllGet_MobileComPort(int32_t device, int32_t* v) { return storvik().getNumbered(STORE_HERE, mobileComPort, device, v, kDeviceOutOfRange); }
+int32_t AllPut_MobileBaudRate(int32_t device, int32_t v) { return storvik().putNumbered(STORE_HERE, mobileBaudRate, device, v, kDeviceOutOfRange, Prefix::twoBlanks); }
+int32_t AllGet_MobileBaudRate(int32_t device, int32_t* v) { return storvik().getNumbered(STORE_HERE, mobileBaudRate, device, v, kDeviceOutOfRange); }
+int32_t AllPut_ComHandle(int32_t device, int32_t v) { return storvik().putNumbered(STORE_HERE, comHandle, device, v, kDeviceOutOfRange, Prefix::twoBlanks); }
+int32_t AllGet_ComHandle(int32_t device, int32_t* v) { return storvik().getNumbered(STORE_HERE, comHandle, device, v, kDeviceOutOfRange); }
+int32_t AllPut_MobileSession(int32_t device, int32_t v) { return storvik().putNumbered(STORE_HERE, mobileSession, device, v, kDeviceOutOfRange, Prefix::twoBlanks); }
+int32_t AllGet_MobileSession(int32_t device, int32_t* v) { return storvik().getNumbered(STORE_HERE, mobileSession, device, v, kDeviceOutOfRange); }
 
 void AllPut_SesQilo(int32_t v) { sesQilo = v; }
 int32_t AllGet_SesQilo(void) { return sesQilo; }

@@ -1,18 +1,21 @@
 #ifndef STORE_TEST_SUPPORT_HPP
 #define STORE_TEST_SUPPORT_HPP
 
-#include "ui_popup_recorder.hpp"
+#include "store_test_common.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace storvik_test {
 
 using station::ui::RecordedPopup;
+using store_test::arrayInitError;
+using store_test::endCheckProcess;
+using store_test::expectInFreshStore;
+using store_test::varInit;
+using store_test::varInitError;
 
 // A value with one flag, its Put and its Get.
 struct Scalar {
@@ -25,28 +28,6 @@ struct Scalar {
 std::string lastError();
 // "[Storvik,  Line:#]:" + tail
 std::string refusal(const std::string& tail);
-
-RecordedPopup varInit(const std::string& text);
-RecordedPopup varInitError(const std::string& text);
-RecordedPopup arrayInitError(const std::string& text);
-
-// Ends a process that ran a check: exit status 1 and the failures on standard error when the
-// check failed.
-[[noreturn]] void endCheckProcess();
-
-// Runs check in a new process in which the store is as loaded: the test runs again from its
-// start in that process, so call this before the test puts anything. The check's failures
-// fail the test here and are shown with it.
-template <typename Check>
-void expectInFreshStore(Check check) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            check();
-            endCheckProcess();
-        },
-        ::testing::ExitedWithCode(0), "");
-}
 
 // Every test starts with the switches as they are at load and records the message boxes.
 // The stored values and flags live as long as the process, so each test uses values,

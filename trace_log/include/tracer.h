@@ -50,6 +50,10 @@ STATION_EXPORT int32_t tracer_revisionQuery(int32_t session, char* driverRevisio
                                             char* instrumentRevision);
 /*   text: out, text, room TRACER_ERROR_TEXT_SIZE chars */
 STATION_EXPORT int32_t tracer_errorMessage(int32_t session, int32_t statusCode, char* text);
+/* 1 when a line that tracer_write takes under session would reach an output: session is the
+   trace log's, and the terminal output is on or a trace file is open; else 0. A writer may
+   ask first and skip building lines that would go nowhere. */
+STATION_EXPORT int32_t tracer_hasOutput(int32_t session);
 
 STATION_EXTERN_C_END
 

@@ -148,6 +148,11 @@ extern "C" int32_t tracer_write(int32_t session, const char* text) {
     return TRACER_SUCCESS;
 }
 
+extern "C" int32_t tracer_hasOutput(int32_t session) {
+    const TraceState& s = state();
+    return !invalidSession(session) && (s.terminalOutput || s.fileDescriptor >= 0) ? 1 : 0;
+}
+
 extern "C" int32_t tracer_openFile(int32_t) {
     TraceState& s = state();
     if (!s.fileOutput) return TRACER_SUCCESS;

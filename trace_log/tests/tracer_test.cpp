@@ -189,6 +189,25 @@ TEST_F(Tracer, FileOutputWithoutAnOpenFileWritesNowhere) {
     EXPECT_TRUE(fs::is_empty(dir_ / "tracefiles"));
 }
 
+TEST_F(Tracer, HasOutputExactlyWhenALineWouldBeWrittenSomewhere) {
+    ASSERT_EQ(init(options('0', '0')), TRACER_SUCCESS);
+    EXPECT_EQ(tracer_hasOutput(1), 0);
+    ASSERT_EQ(tracer_startMonitor(1), TRACER_SUCCESS);
+    EXPECT_EQ(tracer_hasOutput(1), 1);
+    EXPECT_EQ(tracer_hasOutput(2), 0);  // a line under another session is refused
+    EXPECT_EQ(tracer_hasOutput(0), 0);
+    ASSERT_EQ(tracer_stopMonitor(1), TRACER_SUCCESS);
+    EXPECT_EQ(tracer_hasOutput(1), 0);
+
+    // The file output counts only while a trace file is open.
+    ASSERT_EQ(init(options('0', '1')), TRACER_SUCCESS);
+    EXPECT_EQ(tracer_hasOutput(1), 0);
+    ASSERT_EQ(tracer_openFile(1), TRACER_SUCCESS);
+    EXPECT_EQ(tracer_hasOutput(1), 1);
+    ASSERT_EQ(tracer_closeFile(1), TRACER_SUCCESS);
+    EXPECT_EQ(tracer_hasOutput(1), 0);
+}
+
 TEST_F(Tracer, FileNumbering) {
     struct Case {
         int32_t firstFileNr;

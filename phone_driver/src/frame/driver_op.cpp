@@ -4,6 +4,16 @@
 
 namespace halvar {
 
+namespace {
+BrokenPrecondition brokenPrecondition;
+}
+
+const BrokenPrecondition& lastBrokenPrecondition() { return brokenPrecondition; }
+
+void reportBrokenPrecondition(const Precondition& broken) {
+    brokenPrecondition = BrokenPrecondition{broken.text, kOperationsModule, broken.line};
+}
+
 void writeOpCallLine(const char* callerFile, int32_t callerLine, const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);

@@ -23,4 +23,9 @@ int32_t Get_Library();
 // Name under which the driver's own module calls other operations.
 inline constexpr const char kModuleName[] = "HALVAR";
 
+// Name of the module of the driver operations: it names a broken precondition's report, and
+// operations that call another operation pass it as their file (the mobile-type query of the
+// display write, for one, prints it in its own lines).
+inline constexpr const char kOperationsModule[] = "mob_fctsZelmex";
+
 }  // namespace halvar

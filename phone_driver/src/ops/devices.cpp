@@ -361,7 +361,7 @@ extern "C" int32_t _Mob_WDeleteExitList_B96ff(int32_t instrSession, const char* 
 
 extern "C" int32_t _Mob_CheckBootcoreStatus(int32_t instrSession, const char* file, BootcoreState* pState,
                                             const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, pState != nullptr);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{pState != nullptr, "pState != NULL"}});
     op.require(file != nullptr);
     OP_CALL_LINE(op, "Mob_CheckBootcoreStatus(Handle=%d(COM%d), file=%.*s, &pState ) Sess=%d",
                  op.handle(), op.com(), kShownText, textOf(file), instrSession);

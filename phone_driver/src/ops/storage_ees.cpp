@@ -15,7 +15,7 @@ constexpr auto textGiven = [](const char* text) { return text != nullptr; };
 }  // namespace
 
 extern "C" int32_t _Mob_WEesInit(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WEesInit( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WEesInit(handle); });
     OP_ANSWER_LINE(op, "Mob_WEesInit() = %#0x", op.status());
@@ -33,7 +33,8 @@ extern "C" int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine
 extern "C" int32_t _Mob_WEesReadBlock(int32_t instrSession, uint16_t wBlockNumber, uint16_t* pwBlockSize,
                                       uint8_t* pbData, const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine,
-                instrSession > 0 && pwBlockSize != nullptr && pbData != nullptr);
+                {{instrSession > 0, "instrSession > 0"}, {pwBlockSize != nullptr, "pwBlockSize != NULL"},
+                 {pbData != nullptr, "pbData != NULL"}});
     OP_CALL_LINE(op, "Mob_WEesReadBlock( Handle=%d(COM%d), wBlockNumber=%d, &pwBlockSize, &pbData ) Sess=%d",
                  op.handle(), op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesReadBlock(handle, wBlockNumber, pwBlockSize, pbData); });
@@ -46,7 +47,8 @@ extern "C" int32_t _Mob_WEesReadBlock(int32_t instrSession, uint16_t wBlockNumbe
 extern "C" int32_t _Mob_WEesWriteBlock(int32_t instrSession, uint16_t wBlockNumber, uint16_t wBlockSize,
                                        const uint8_t* pbData, const char* pszCallerFile,
                                        int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0 && pbData != nullptr);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine,
+                {{instrSession > 0, "instrSession > 0"}, {pbData != nullptr, "pbData != NULL"}});
     OP_CALL_LINE(op, "Mob_WEesWriteBlock( Handle=%d(COM%d), wBlockNumber=%d, wBlockSize=%d, &pbData ) Sess=%d",
                  op.handle(), op.com(), wBlockNumber, wBlockSize, instrSession);
     op.dump(wBlockSize, pbData, "pbData");
@@ -57,7 +59,7 @@ extern "C" int32_t _Mob_WEesWriteBlock(int32_t instrSession, uint16_t wBlockNumb
 
 extern "C" int32_t _Mob_WEesDeleteBlock(int32_t instrSession, uint16_t wBlockNumber, const char* pszCallerFile,
                                         int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WEesDeleteBlock( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d", op.handle(),
                  op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesDeleteBlock(handle, wBlockNumber); });
@@ -67,7 +69,7 @@ extern "C" int32_t _Mob_WEesDeleteBlock(int32_t instrSession, uint16_t wBlockNum
 
 extern "C" int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t instrSession, uint16_t wBlockNumber,
                                                       const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession > 0);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WEesDeleteBlockWithPhysicalNr( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d",
                  op.handle(), op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesDeleteBlockWithPhysicalNr(handle, wBlockNumber); });
@@ -77,7 +79,7 @@ extern "C" int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t instrSession, uint
 
 extern "C" int32_t _Mob_WEesGiveMaxLogBlock(uint16_t* pwMaxBlock, const char* pszCallerFile,
                                             int32_t iCallerLine) {
-    DriverOp op(kNoSession, pszCallerFile, iCallerLine, pwMaxBlock != nullptr);
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine, {{pwMaxBlock != nullptr, "pwMaxBlock != NULL"}});
     OP_CALL_LINE(op, "Mob_WEesGiveMaxLogBlock( &pwMaxBlock )");
     op.run([&] { return WEesGiveMaxLogBlock(pwMaxBlock); });
     OP_ANSWER_LINE(op, "Mob_WEesGiveMaxLogBlock( *pwMaxBlock=%d ) = %#0x", valueAt(pwMaxBlock), op.status());
@@ -87,7 +89,8 @@ extern "C" int32_t _Mob_WEesGiveMaxLogBlock(uint16_t* pwMaxBlock, const char* ps
 extern "C" int32_t _Mob_WEesGiveMaxSpaceValues(uint16_t* pwNumDirEntries, uint16_t* pwNumDataBytes,
                                                const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine,
-                pwNumDirEntries != nullptr && pwNumDataBytes != nullptr);
+                {{pwNumDirEntries != nullptr, "pwNumDirEntries != NULL"},
+                 {pwNumDataBytes != nullptr, "pwNumDataBytes != NULL"}});
     OP_CALL_LINE(op, "Mob_WEesGiveMaxSpaceValues( &pwNumDirEntries, &pwNumDataBytes )");
     op.run([&] { return WEesGiveMaxSpaceValues(pwNumDirEntries, pwNumDataBytes); });
     OP_ANSWER_LINE(op, "Mob_WEesGiveMaxSpaceValues( *pwNumDirEntries=%d, *pwNumDataBytes=%d ) = %#0x",

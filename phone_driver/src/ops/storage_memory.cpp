@@ -157,7 +157,7 @@ extern "C" int32_t _Mob_WGet_FFS_Info(int32_t instrSession, int32_t* p_result, v
 
 extern "C" int32_t _Mob_WDeleteVoiceMemoOnRestart(int32_t instrSession, const char* pszCallerFile,
                                                   int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, instrSession != 0);
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WDeleteVoiceMemoOnRestart( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WDeleteVoiceMemoOnRestart(handle); });
     OP_ANSWER_LINE(op, "Mob_WDeleteVoiceMemoOnRestart() = %#0x", op.status());

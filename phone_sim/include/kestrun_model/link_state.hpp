@@ -26,6 +26,8 @@ struct Link {
 
 struct LinkState {
     int32_t portCount = 16;            // COM ports 0 .. portCount-1 exist
+    // Ports the phone is connected to: its cable, and maybe a second way in such as IrDA.
+    std::vector<int32_t> phonePorts{0};
     int32_t nextHandle = 1;            // handle of the next opened link
     uint32_t phoneBaudrate = 57600;    // the phone's side of the serial line
     std::vector<Link> open;
@@ -34,6 +36,9 @@ struct LinkState {
         auto it = std::find_if(open.begin(), open.end(),
                                [handle](const Link& l) { return l.handle == handle; });
         return it == open.end() ? nullptr : &*it;
+    }
+    bool phoneOnPort(int32_t comPort) const {
+        return std::find(phonePorts.begin(), phonePorts.end(), comPort) != phonePorts.end();
     }
     bool portInUse(int32_t comPort) const {
         return std::any_of(open.begin(), open.end(),

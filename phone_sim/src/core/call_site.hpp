@@ -19,6 +19,10 @@
 
 namespace kestrun {
 
+// The outside driver's false and true: most functions answer one of them.
+inline constexpr int32_t kFalse = 0;
+inline constexpr int32_t kTrue = 1;
+
 struct CallPlan {
     uint32_t nthCall = 0;  // 0: every call
     bool fail = true;      // fail with the error below, or return value

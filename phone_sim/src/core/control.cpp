@@ -8,6 +8,7 @@
 #include "profile/profile_reader.hpp"
 
 #include <string>
+#include <vector>
 
 using namespace kestrun;
 
@@ -47,6 +48,15 @@ extern "C" uint32_t KestrunSim_CallCount(const char* function) {
 
 extern "C" uint32_t KestrunSim_OpenLinkCount(void) {
     return static_cast<uint32_t>(model().links.open.size());
+}
+
+extern "C" int32_t KestrunSim_ConnectPhone(int32_t comNumber, int32_t connected) {
+    LinkState& links = model().links;
+    if (comNumber < 1 || comNumber > links.portCount) return -1;
+    const int32_t port = comNumber - 1;
+    std::erase(links.phonePorts, port);
+    if (connected != 0) links.phonePorts.push_back(port);
+    return 0;
 }
 
 extern "C" void KestrunSim_SetNextHandle(int32_t handle) { model().links.nextHandle = handle; }

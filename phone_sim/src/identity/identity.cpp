@@ -5,7 +5,7 @@
 #include "core/text.hpp"
 #include "kestrun.h"
 #include "kestrun_control.h"
-#include "modes/power.hpp"
+#include "core/reach.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -13,8 +13,6 @@
 namespace kestrun {
 namespace {
 
-constexpr int32_t kFalse = 0;
-constexpr int32_t kTrue = 1;
 constexpr uint8_t kCustomerImeiDone = 0;
 constexpr uint8_t kCustomerImeiNotValid = 2;
 constexpr uint8_t kLastCustomerImeiMode = 6;

@@ -5,7 +5,7 @@
 #include "core/model.hpp"
 #include "kestrun.h"
 #include "kestrun_control.h"
-#include "modes/power.hpp"
+#include "core/reach.hpp"
 #include "station_util.h"
 
 #include <fcntl.h>
@@ -22,8 +22,6 @@
 namespace kestrun {
 namespace {
 
-constexpr int32_t kFalse = 0;
-constexpr int32_t kTrue = 1;
 constexpr size_t kMaxAtCommand = 512;
 constexpr size_t kMaxPathText = 4096;
 constexpr size_t kMaxFileName = 255;

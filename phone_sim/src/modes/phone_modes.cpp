@@ -5,13 +5,12 @@
 #include "core/model.hpp"
 #include "kestrun.h"
 #include "kestrun_control.h"
+#include "core/reach.hpp"
 #include "modes/power.hpp"
 
 namespace kestrun {
 namespace {
 
-constexpr int32_t kFalse = 0;
-constexpr int32_t kTrue = 1;
 
 bool isBootFlag(int32_t flag) { return flag == 0 || flag == 1; }
 

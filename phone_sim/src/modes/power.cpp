@@ -6,27 +6,6 @@
 
 namespace kestrun {
 
-bool phoneAnswers(const Link& link) {
-    const Phone& p = model();
-    return p.mode.answersAt(Timer()) && link.baudrate == p.links.phoneBaudrate;
-}
-
-Link* openLink(CallSite& site, int32_t handle) {
-    Link* link = model().links.find(handle);
-    if (link == nullptr) site.fail(KESTRUN_ERR_INVALID_HANDLE, 0);
-    return link;
-}
-
-Link* answeringLink(CallSite& site, int32_t handle) {
-    Link* link = openLink(site, handle);
-    if (link == nullptr) return nullptr;
-    if (!phoneAnswers(*link)) {
-        site.fail(KESTRUN_ERR_NO_ANSWER, 0);
-        return nullptr;
-    }
-    return link;
-}
-
 void switchOn(Phone& phone) {
     if (phone.mode.isOn()) return;
     phone.mode.mode = Mode::Normal;

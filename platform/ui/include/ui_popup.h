@@ -21,6 +21,10 @@ STATION_EXPORT int MessagePopup(const char* title, const char* message);
    line on standard error. */
 STATION_EXPORT void Ui_SetPopupHandler(UiPopupHandler handler, void* context);
 
+/* The handler in place and its context (never null: the default handler when none was
+   installed), so that a caller can pass boxes on to it and put it back later. */
+STATION_EXPORT void Ui_GetPopupHandler(UiPopupHandler* handler, void** context);
+
 STATION_EXTERN_C_END
 
 #endif

@@ -32,3 +32,9 @@ extern "C" void Ui_SetPopupHandler(UiPopupHandler handler, void* context) {
     b.handler = handler ? handler : &printToStandardError;
     b.context = handler ? context : nullptr;
 }
+
+extern "C" void Ui_GetPopupHandler(UiPopupHandler* handler, void** context) {
+    const PopupBackEnd& b = backEnd();
+    if (handler != nullptr) *handler = b.handler;
+    if (context != nullptr) *context = b.context;
+}

@@ -259,6 +259,27 @@ public:
         return 0;
     }
 
+    // Elements numbered from 1 (the devices under test, say): number n is element n - 1 and
+    // the message boxes show n. A number outside 1 to N is refused with outOfRange, the
+    // accessor's own text, written with the given prefix.
+    template <typename T, std::size_t N>
+    int32_t putNumbered(CallSite site, Table<T, N>& t, int32_t number, const T& x,
+                        const char* outOfRange, Prefix prefix = Prefix::twoBlanks) {
+        if (!numberFits(number, N)) return refuse(site, outOfRange, prefix);
+        storeElement(t, number - 1, x, number);
+        return 0;
+    }
+    template <typename T, std::size_t N>
+    int32_t getNumbered(CallSite site, const Table<T, N>& t, int32_t number, T* out,
+                        const char* outOfRange) {
+        if (!numberFits(number, N)) return refuse(site, outOfRange);
+        handOutElement(t, number - 1, out, number);
+        return 0;
+    }
+    static bool numberFits(int32_t number, std::size_t count) {
+        return number >= 1 && static_cast<std::size_t>(number) <= count;
+    }
+
     // --- fixed-size byte and character fields ------------------------------------------------
 
     // Put of a field of N bytes that must be given whole: fewer than N bytes are refused,
@@ -300,6 +321,18 @@ public:
         if (!frontFits<Byte>(site, buffer, count, N, tooLarge)) return kStoreError;
         checkValue(v.flag, v.name);
         std::copy_n(v.value.begin(), count, buffer);
+        return 0;
+    }
+    // Put of the first count bytes of element index of a table of fields of M bytes; the
+    // rest of the element keeps its contents.
+    template <typename Byte, std::size_t M, std::size_t N>
+    int32_t putElementFront(CallSite site, Table<std::array<Byte, M>, N>& t, int32_t index,
+                            const Byte* data, int32_t count, const char* tooLarge) {
+        if (!indexFits(site, index, N)) return kStoreError;
+        if (!frontFits(site, data, count, M, tooLarge)) return kStoreError;
+        const auto i = static_cast<std::size_t>(index);
+        markElementPut(t.flags[i], t.name, index);
+        std::copy_n(data, count, t.values[i].begin());
         return 0;
     }
     // Tests the count and the buffer of a copy to or from the front of a field of capacity

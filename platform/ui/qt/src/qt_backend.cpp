@@ -46,7 +46,10 @@ public:
     }
 
     void panelChanged(const PanelView& panel) override {
-        if (PanelWindow* w = window(panel.handle)) w->applyPanel(panel);
+        PanelWindow* w = window(panel.handle);
+        if (w == nullptr) return;
+        if (panel.visible && !w->isVisible()) placeOverOwner(w);
+        w->applyPanel(panel);
     }
 
     void controlChanged(int panel, const ControlView& control) override {
@@ -112,6 +115,19 @@ public:
     }
 
 private:
+    // A panel that comes up while another one is shown (a dialog panel) appears centred over
+    // the active window, else over the first panel shown; the first panel keeps its place.
+    void placeOverOwner(PanelWindow* w) const {
+        QWidget* owner = QApplication::activeWindow();
+        if (owner == w) owner = nullptr;
+        for (auto it = windows_.begin(); owner == nullptr && it != windows_.end(); ++it) {
+            if (it->second != w && it->second->isVisible()) owner = it->second;
+        }
+        if (owner == nullptr) return;
+        const QRect area = owner->frameGeometry();
+        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+
     // A dialog that may not be cancelled comes back until the operator chooses.
     bool runUntilAnswered(QFileDialog& dialog, bool allowCancel) {
         for (;;) {

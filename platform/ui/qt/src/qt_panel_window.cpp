@@ -82,9 +82,14 @@ void PanelWindow::addControl(const ControlView& control) {
             widget = edit;
             break;
         }
-        case ControlKind::TextMessage:
-            widget = new QLabel(this);
+        case ControlKind::TextMessage: {
+            // A text longer than its control's width goes on in the next line, not cut off.
+            auto* label = new QLabel(this);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = label;
             break;
+        }
         case ControlKind::Switch: {
             auto* box = new QCheckBox(this);
             connect(box, &QCheckBox::clicked, this, [this, id](bool on) {

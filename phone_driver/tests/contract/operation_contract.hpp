@@ -1,0 +1,129 @@
+#pragma once
+
+// The operation contract: what every driver operation shares, tested once over a table of
+// rows. Each area lists its operations as rows in rows_<area>.cpp and hands them to
+// HALVAR_CONTRACT_ROWS; README.md in this folder says how.
+
+#include "driver_fixture.hpp"
+#include "trace_line_forms.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace halvar::test::contract {
+
+// Every row's operation is called from this file and line.
+inline constexpr const char kFile[] = "main";
+inline constexpr int32_t kLine = 7;
+
+// How an operation finds its trace level and link.
+enum class Frame {
+    Session,    // looks its session up: refused sessions untraced, closed link refused
+    NoSession,  // runs at the trace level in force, with no link of its own
+};
+
+// Which session numbers an operation refuses before it looks its session up.
+enum class SessionCheck {
+    LookupOnly,  // none: the lookup refuses 0, negative numbers, numbers above 50 and unknown ones
+    NonZero,     // session 0
+    Positive,    // session 0 and negative numbers
+};
+
+// One driver operation, as it behaves on the default simulated phone with a session (number
+// 1, COM1, handle 1) whose link is open. Only name, outside, call, callText and answerText
+// are needed; the rest says where the operation differs from the common case.
+struct OpRow {
+    std::string name{};     // the exported name, "_Mob_..."
+    // The simulated phone's function behind it, as its control API names it; empty for an
+    // operation that makes no outside call (outside-call counts and the forced failure then
+    // do not apply).
+    std::string outside{};
+    Frame frame = Frame::Session;
+    // The lowest trace level that writes the call and answer lines: TRACE_LEVEL_DISPATCH for
+    // operations that pass their work on by mobile type.
+    int32_t callLevel = TRACE_LEVEL_CALLS;
+    // Sets up the simulated phone before each call (called after the session is open).
+    std::function<void()> prepare{};
+    // Calls the operation on the session with valid arguments and buffers of its own, which
+    // it fills anew on each call; gives what the operation returns (a pointer result as 1
+    // for a text and 0 for none).
+    std::function<int64_t(int32_t session)> call{};
+    std::string callText{};    // the call line's own text, e.g. "Mob_WPingMobile( Handle=1(COM1) ) Sess=1"
+    std::string answerText{};  // the answer line's own text on success, status included
+    // The answer text when the outside call fails or is not made: the caller's buffers as
+    // call left them. Unset: answerText with its final "= 0" read as "= 0xbffc19f7".
+    std::optional<std::string> failedAnswer{};
+    int64_t result = 0;                      // what call gives on success
+    int64_t failedResult = MOB_ERR_LIBRARY;  // ... and when the outside call fails
+    // False when the operation does not look at the outside answer: a failure then still
+    // reads as success, without error detail.
+    bool outsideAnswerJudged = true;
+    int64_t unjudgedFailedResult = 0;  // ... and what call then gives
+    // Session numbers that a precondition tested before the lookup refuses with
+    // MOB_ERR_LIBRARY (the others get the lookup's status).
+    SessionCheck sessionCheck = SessionCheck::LookupOnly;
+    // True for the operation that opens the link: it runs on a session whose link is closed,
+    // and the closed-link check does not apply.
+    bool opensTheLink = false;
+    // Checks the simulated phone after a successful call.
+    std::function<void()> verify{};
+    // Undoes, after each check, what the operation changed beyond the phone and the sessions
+    // (such as the process's current mobile type).
+    std::function<void()> cleanup{};
+};
+
+inline void PrintTo(const OpRow& row, std::ostream* out) { *out << row.name; }
+
+// Names of all rows handed to HALVAR_CONTRACT_ROWS, for the coverage check.
+std::set<std::string> registeredNames();
+
+// Records the names of an area's rows and gives the rows back.
+std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows);
+
+// The rows of operations that look a session up.
+std::vector<OpRow> sessionBound(std::vector<OpRow> rows);
+
+// The rows of operations that make an outside call.
+std::vector<OpRow> callingOutside(std::vector<OpRow> rows);
+
+// The test name of a row: its exported name.
+std::string rowName(const ::testing::TestParamInfo<OpRow>& info);
+
+class OperationContract : public DriverFixture, public ::testing::WithParamInterface<OpRow> {
+protected:
+    // A fresh simulated phone with one session (number 1, COM1) at the level, its link open
+    // or closed, and the row's preparation done. At this level the operations without a
+    // session trace too.
+    int32_t freshSession(int32_t level, bool linked);
+
+    void TearDown() override;
+};
+
+// The checks of the session lookup and the link, over the session-bound rows.
+class SessionContract : public OperationContract {};
+
+// The checks of a failing outside call, over the rows that make one.
+class OutsideCallContract : public OperationContract {};
+
+}  // namespace halvar::test::contract
+
+// Runs the operation contract over an area's rows; Area names the instantiation
+// (e.g. Storage), rows is a std::vector<OpRow>.
+#define HALVAR_CONTRACT_ROWS(Area, rows)                                                         \
+    INSTANTIATE_TEST_SUITE_P(Area, OperationContract,                                          \
+                             ::testing::ValuesIn(::halvar::test::contract::registered(#Area, rows)), \
+                             ::halvar::test::contract::rowName);                                \
+    INSTANTIATE_TEST_SUITE_P(Area, SessionContract,                                            \
+                             ::testing::ValuesIn(::halvar::test::contract::sessionBound(rows)), \
+                             ::halvar::test::contract::rowName);                                \
+    INSTANTIATE_TEST_SUITE_P(Area, OutsideCallContract,                                        \
+                             ::testing::ValuesIn(                                              \
+                                 ::halvar::test::contract::callingOutside(rows)),              \
+                             ::halvar::test::contract::rowName)
