@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -258,4 +259,15 @@ TEST_F(Sequence, ReconfigureSetsRateParityAndTimeOutInOrder) {
     }
     EXPECT_EQ(since(), expected);
     EXPECT_EQ(Q73_close(session), 0);
+}
+
+TEST_F(Sequence, PingTriesAgainOnlyWhileThePhoneCanBeReached) {
+    const uint32_t session = open();
+    // A failed write comes back on every try: the first one ends the ping.
+    visarec_answer("viWrite(2,01 71", kVisaIo);
+    EXPECT_EQ(Q73_PingMobile(session, 1000000), kVisaIo);
+    EXPECT_EQ(since(), "viFlush(2,0x20)\nviFlush(2,0x10)\nviWrite(2,01 71 00 00 00 00 00 00 70)\n");
+    EXPECT_EQ(Q73_close(session), 0);
+    // A closed session: VISA refuses the first try.
+    EXPECT_EQ(Q73_PingMobile(session, INT32_MAX), Q73_ERROR_CODE(0x3FFF000E));
 }
