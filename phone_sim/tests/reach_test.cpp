@@ -35,6 +35,7 @@ protected:
                  int32_t mode = 0;
                  return WTestServiceMode(handle, &mode);
              }},
+            {"transmit power", [this] { return WSetTXPWM(handle, 9); }},
         };
     }
 
@@ -50,6 +51,7 @@ protected:
         EXPECT_FALSE(phone().storage.ees.started()) << why;
         EXPECT_TRUE(phone().storage.userDataValid[1]) << why;
         EXPECT_FALSE(phone().devices.simCard.simulated) << why;
+        EXPECT_EQ(phone().txPower.txPwm, 0) << why;
     }
 };
 
