@@ -51,7 +51,9 @@ struct PhoneTable {
             if (!std::all_of(values.begin(), values.end(), [&](int32_t v) { return v >= min && v <= max; }))
                 return kTableOutOfRange;
             if constexpr (resizable) table.resize(values.size());
-            std::transform(values.begin(), values.end(), table.begin(), [](int32_t v) { return static_cast<Value>(v); });
+            // Bounded by the table's size as well, so that the compiler sees the copy stay inside it.
+            const size_t count = std::min(values.size(), std::size(table));
+            for (size_t i = 0; i < count; ++i) table[i] = static_cast<Value>(values[i]);
             return 0;
         };
         access.read = [=](Phone& phone) {
