@@ -11,6 +11,10 @@
 #include "halvar_modes.h"
 #include "halvar_identity.h"
 #include "halvar_mobile_type.h"
+#include "halvar_display.h"
+#include "halvar_keypad.h"
+#include "halvar_signals.h"
+#include "halvar_connector.h"
 #include "mob_enum.h"
 
 #endif

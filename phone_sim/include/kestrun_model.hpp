@@ -11,6 +11,7 @@
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/peripherals_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
 #include "kestrun_control.h"
@@ -26,6 +27,7 @@ struct Phone {
     ErrorState error;
     DevicesState devices;
     StorageState storage;
+    PeripheralsState peripherals;
 };
 
 // The simulated phone of this process.
