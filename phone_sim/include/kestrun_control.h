@@ -29,8 +29,8 @@ STATION_EXTERN_C_BEGIN
 #define KESTRUN_LIB_COMPILE_DATE  2
 #define KESTRUN_LIB_COMPILE_TIME  3
 
-/* Back to the default phone: no links, no errors, call counts and planned failures
-   cleared, handles counted from 1 again. */
+/* Back to the default phone: no links, no errors, call counts, call log and planned
+   failures cleared, handles counted from 1 again. */
 STATION_EXPORT void KestrunSim_Reset(void);
 
 /* Makes the nthCall-th call of function (counted from 1 since the last reset; 0: every
@@ -50,6 +50,26 @@ STATION_EXPORT int32_t KestrunSim_ForceResult(const char* function, uint32_t nth
 /* Calls of function since the last reset (0 for an unknown name). */
 STATION_EXPORT uint32_t KestrunSim_CallCount(const char* function);
 
+/* The call log: every call of an outside-driver function since the last reset or
+   KestrunSim_ClearCallLog, in order, planned failures included. A call reads as one line,
+   the function's name and its arguments in brackets, separated by ", ": a number in
+   decimal, an input text between double quotes, an input array as its bytes in upper-case
+   hex between [ and ], a null pointer as null. Outputs are not logged, nor secrets such as
+   security strings. For example
+       WWriteZinletBlock(1, 152, 4, 1, [01 02 03 04])
+   The log starts over by itself after 2^20 calls or 64 MiB of logged bytes. */
+STATION_EXPORT uint32_t KestrunSim_CallLogSize(void);
+
+/* Writes line index (counted from 0) into text, at most size bytes with the terminating
+   zero (text may be null when size is 0). Returns the length of the whole line, or -1 for
+   an index past the end. */
+STATION_EXPORT int32_t KestrunSim_CallLogLine(uint32_t index, char* text, uint32_t size);
+
+/* As KestrunSim_CallLogLine, for the last logged call of function; -1 when there is none. */
+STATION_EXPORT int32_t KestrunSim_LastCall(const char* function, char* text, uint32_t size);
+
+STATION_EXPORT void KestrunSim_ClearCallLog(void);
+
 /* Links opened and not closed. */
 STATION_EXPORT uint32_t KestrunSim_OpenLinkCount(void);
 
@@ -64,6 +84,16 @@ STATION_EXPORT void KestrunSim_SetNextHandle(int32_t handle);
 
 /* Replaces one of the four library texts (KESTRUN_LIB_...). Returns 0, or -1. */
 STATION_EXPORT int32_t KestrunSim_SetLibraryText(int32_t which, const char* text);
+
+/* Tables of the simulated phone by name (phone_sim/README.md lists them), for tests.
+   KestrunSim_PreloadTable replaces the table with count values and returns 0, -1 for an
+   unknown name (or null values with a count), -2 for a count the table does not take, -3
+   for a value outside its range; the table is unchanged after a failure. A reset gives
+   every table back its value of the phone profile. KestrunSim_ReadTable copies at most
+   room values (values may be null when room is 0) and returns how many the table holds,
+   or -1 for an unknown name. */
+STATION_EXPORT int32_t KestrunSim_PreloadTable(const char* name, const int32_t* values, uint32_t count);
+STATION_EXPORT int32_t KestrunSim_ReadTable(const char* name, int32_t* values, uint32_t room);
 
 /* Switches the simulated phone off (0) or on in service mode, answering at once (nonzero). */
 STATION_EXPORT void KestrunSim_SetPhoneOn(int32_t on);

@@ -3,7 +3,8 @@
 
 // The state of the simulated phone: one object per process, one member per area. Tests may
 // read and change it directly; KestrunSim_Reset gives back a default-constructed one.
-// A new area adds its own header under kestrun_model/ and one member here.
+// A new area adds its own header under kestrun_model/ and one member here (phone_sim/README.md,
+// "How to add an area").
 
 #include "kestrun_model/devices_state.hpp"
 #include "kestrun_model/error_state.hpp"

@@ -41,7 +41,7 @@ int32_t startCall(CallSite& site, int32_t handle, const char* number, bool dask)
 }  // namespace
 
 extern "C" int32_t WGet_HW_Properties(int32_t handle, uint8_t* type, char* hw_data) {
-    KESTRUN_ENTER(site, "WGet_HW_Properties", kFalse);
+    KESTRUN_ENTER(site, "WGet_HW_Properties", kFalse, handle);
     if (const uint32_t error = checkCall(handle, type, hw_data)) return site.fail(error, kFalse);
     const HardwareState& hardware = model().devices.hardware;
     *type = hardware.propertyType;
@@ -50,8 +50,10 @@ extern "C" int32_t WGet_HW_Properties(int32_t handle, uint8_t* type, char* hw_da
 }
 
 extern "C" int32_t WSet_HW_Properties(int32_t handle, uint8_t* type, char* hw_data) {
-    KESTRUN_ENTER(site, "WSet_HW_Properties", kFalse);
+    KESTRUN_ENTER(site, "WSet_HW_Properties", kFalse, handle);
     if (const uint32_t error = checkCall(handle, type, hw_data)) return site.fail(error, kFalse);
+    logInput(*type);
+    logInput(inBytes(hw_data, KESTRUN_HW_DATA_SIZE));
     HardwareState& hardware = model().devices.hardware;
     hardware.propertyType = *type;
     std::memcpy(hardware.propertyData.data(), hw_data, hardware.propertyData.size());
@@ -59,14 +61,14 @@ extern "C" int32_t WSet_HW_Properties(int32_t handle, uint8_t* type, char* hw_da
 }
 
 extern "C" int32_t WReadPowerAsicProject(int32_t handle, uint8_t* pPowerAsicProject) {
-    KESTRUN_ENTER(site, "WReadPowerAsicProject", kFalse);
+    KESTRUN_ENTER(site, "WReadPowerAsicProject", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pPowerAsicProject)) return site.fail(error, kFalse);
     *pPowerAsicProject = model().devices.hardware.powerAsicProject;
     return kTrue;
 }
 
 extern "C" int32_t WSetPowerManagement(int32_t handle, int32_t ePowerDownMode, uint16_t wTime) {
-    KESTRUN_ENTER(site, "WSetPowerManagement", kFalse);
+    KESTRUN_ENTER(site, "WSetPowerManagement", kFalse, handle, ePowerDownMode, wTime);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (ePowerDownMode < 0 || ePowerDownMode > 2) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     HardwareState& hardware = model().devices.hardware;
@@ -77,7 +79,7 @@ extern "C" int32_t WSetPowerManagement(int32_t handle, int32_t ePowerDownMode, u
 
 extern "C" int32_t WGetIEList(int32_t handle, uint16_t usIEListSize, uint16_t* pusIENumber,
                               uint16_t* pIEItems) {
-    KESTRUN_ENTER(site, "WGetIEList", kFalse);
+    KESTRUN_ENTER(site, "WGetIEList", kFalse, handle, usIEListSize);
     if (const uint32_t error = checkCall(handle, pusIENumber, pIEItems)) {
         return site.fail(error, kFalse);
     }
@@ -89,7 +91,7 @@ extern "C" int32_t WGetIEList(int32_t handle, uint16_t usIEListSize, uint16_t* p
 }
 
 extern "C" int32_t WGetSingleIE(int32_t handle, uint16_t* pIEItems) {
-    KESTRUN_ENTER(site, "WGetSingleIE", kFalse);
+    KESTRUN_ENTER(site, "WGetSingleIE", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pIEItems)) return site.fail(error, kFalse);
     const std::vector<uint16_t>& items = model().devices.info.ieItems;
     if (items.empty()) return failWith(site, KESTRUN_ERR_NOT_AVAILABLE, "Mobile holds no IE");
@@ -99,7 +101,7 @@ extern "C" int32_t WGetSingleIE(int32_t handle, uint16_t* pIEItems) {
 
 extern "C" int32_t WGetMMCVersionFileViaObex(int32_t handle, uint8_t* pabMemory,
                                              uint32_t* pulytesRead, uint32_t ulSizeOfBuffer) {
-    KESTRUN_ENTER(site, "WGetMMCVersionFileViaObex", kFalse);
+    KESTRUN_ENTER(site, "WGetMMCVersionFileViaObex", kFalse, handle, ulSizeOfBuffer);
     if (const uint32_t error = checkCall(handle, pulytesRead)) return site.fail(error, kFalse);
     if (pabMemory == nullptr && ulSizeOfBuffer > 0) {
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -111,7 +113,7 @@ extern "C" int32_t WGetMMCVersionFileViaObex(int32_t handle, uint8_t* pabMemory,
 }
 
 extern "C" int32_t WGetDallasSerialNumber(int32_t handle, uint8_t* ucCode) {
-    KESTRUN_ENTER(site, "WGetDallasSerialNumber", kFalse);
+    KESTRUN_ENTER(site, "WGetDallasSerialNumber", kFalse, handle);
     if (const uint32_t error = checkCall(handle, ucCode)) return site.fail(error, kFalse);
     const auto& code = model().devices.info.dallasCode;
     std::copy(code.begin(), code.end(), ucCode);
@@ -119,7 +121,7 @@ extern "C" int32_t WGetDallasSerialNumber(int32_t handle, uint8_t* ucCode) {
 }
 
 extern "C" int32_t WReadFirmware(int32_t handle, uint8_t* pbFirmwareData) {
-    KESTRUN_ENTER(site, "WReadFirmware", kFalse);
+    KESTRUN_ENTER(site, "WReadFirmware", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pbFirmwareData)) return site.fail(error, kFalse);
     const auto& firmware = model().devices.info.firmware;
     std::copy(firmware.begin(), firmware.end(), pbFirmwareData);
@@ -128,7 +130,7 @@ extern "C" int32_t WReadFirmware(int32_t handle, uint8_t* pbFirmwareData) {
 
 extern "C" int32_t WReadOperateAndTalkTime(int32_t handle, int32_t* pOperTime,
                                            int32_t* pTalkTime) {
-    KESTRUN_ENTER(site, "WReadOperateAndTalkTime", kFalse);
+    KESTRUN_ENTER(site, "WReadOperateAndTalkTime", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pOperTime, pTalkTime)) {
         return site.fail(error, kFalse);
     }
@@ -139,31 +141,31 @@ extern "C" int32_t WReadOperateAndTalkTime(int32_t handle, int32_t* pOperTime,
 }
 
 extern "C" int32_t WGetNetworkState(int32_t handle, int32_t* peNetworkState) {
-    KESTRUN_ENTER(site, "WGetNetworkState", kFalse);
+    KESTRUN_ENTER(site, "WGetNetworkState", kFalse, handle);
     if (const uint32_t error = checkCall(handle, peNetworkState)) return site.fail(error, kFalse);
     *peNetworkState = model().devices.network.state;
     return kTrue;
 }
 
 extern "C" int32_t WGetNormalModeRXLevel(int32_t handle, uint16_t* pmeasurement) {
-    KESTRUN_ENTER(site, "WGetNormalModeRXLevel", kFalse);
+    KESTRUN_ENTER(site, "WGetNormalModeRXLevel", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pmeasurement)) return site.fail(error, kFalse);
     *pmeasurement = model().devices.network.rxLevel;
     return kTrue;
 }
 
 extern "C" int32_t WStartCall(int32_t handle, const char* szNummer) {
-    KESTRUN_ENTER(site, "WStartCall", kFalse);
+    KESTRUN_ENTER(site, "WStartCall", kFalse, handle, inText(szNummer, kLongestNumber));
     return startCall(site, handle, szNummer, false);
 }
 
 extern "C" int32_t WStartCall_Dask(int32_t handle, const char* szNummer) {
-    KESTRUN_ENTER(site, "WStartCall_Dask", kFalse);
+    KESTRUN_ENTER(site, "WStartCall_Dask", kFalse, handle, inText(szNummer, kLongestNumber));
     return startCall(site, handle, szNummer, true);
 }
 
 extern "C" int32_t WCallToTester(int32_t handle, uint16_t Timeout) {
-    KESTRUN_ENTER(site, "WCallToTester", kFalse);
+    KESTRUN_ENTER(site, "WCallToTester", kFalse, handle, Timeout);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     NetworkState& network = model().devices.network;
     network.testerTimeout = Timeout;
@@ -172,42 +174,42 @@ extern "C" int32_t WCallToTester(int32_t handle, uint16_t Timeout) {
 }
 
 extern "C" int32_t WMobileEnablePciSapi(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobileEnablePciSapi", kFalse);
+    KESTRUN_ENTER(site, "WMobileEnablePciSapi", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.pciSuc.pciSapiEnabled = true;
     return kTrue;
 }
 
 extern "C" int32_t WMobileDisablePciSapi(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobileDisablePciSapi", kFalse);
+    KESTRUN_ENTER(site, "WMobileDisablePciSapi", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.pciSuc.pciSapiEnabled = false;
     return kTrue;
 }
 
 extern "C" int32_t WSUCSetReq(int32_t handle, void* psMobileInfo) {
-    KESTRUN_ENTER(site, "WSUCSetReq", kFalse);
+    KESTRUN_ENTER(site, "WSUCSetReq", kFalse, handle);
     if (const uint32_t error = checkCall(handle, psMobileInfo)) return site.fail(error, kFalse);
     ++model().devices.pciSuc.sucRequests;
     return kTrue;
 }
 
 extern "C" int32_t WSUCCheckAbort(int32_t handle, void* psMobileInfo) {
-    KESTRUN_ENTER(site, "WSUCCheckAbort", kFalse);
+    KESTRUN_ENTER(site, "WSUCCheckAbort", kFalse, handle);
     if (const uint32_t error = checkCall(handle, psMobileInfo)) return site.fail(error, kFalse);
     ++model().devices.pciSuc.sucAbortChecks;
     return kTrue;
 }
 
 extern "C" int32_t WSimulateChipCard(int32_t handle) {
-    KESTRUN_ENTER(site, "WSimulateChipCard", kFalse);
+    KESTRUN_ENTER(site, "WSimulateChipCard", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.simCard.simulated = true;
     return kTrue;
 }
 
 extern "C" int32_t WCheckChipCardSwitch(int32_t handle, int32_t* piChipCardSwitchState) {
-    KESTRUN_ENTER(site, "WCheckChipCardSwitch", kFalse);
+    KESTRUN_ENTER(site, "WCheckChipCardSwitch", kFalse, handle);
     if (const uint32_t error = checkCall(handle, piChipCardSwitchState)) {
         return site.fail(error, kFalse);
     }
@@ -216,7 +218,7 @@ extern "C" int32_t WCheckChipCardSwitch(int32_t handle, int32_t* piChipCardSwitc
 }
 
 extern "C" int32_t WGetChipCardState(int32_t handle, int32_t* peChipCardState) {
-    KESTRUN_ENTER(site, "WGetChipCardState", kFalse);
+    KESTRUN_ENTER(site, "WGetChipCardState", kFalse, handle);
     if (const uint32_t error = checkCall(handle, peChipCardState)) return site.fail(error, kFalse);
     *peChipCardState = model().devices.simCard.cardState;
     return kTrue;
@@ -236,7 +238,7 @@ extern "C" int32_t WGetExitCode(int32_t handle, uint8_t* pucCode, uint8_t* pucSt
 }
 
 extern "C" int32_t WGetExitCode_B96ff(int32_t handle, KestrunExitBlockInfo* pExitBlockInfo) {
-    KESTRUN_ENTER(site, "WGetExitCode_B96ff", kFalse);
+    KESTRUN_ENTER(site, "WGetExitCode_B96ff", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pExitBlockInfo)) return site.fail(error, kFalse);
     *pExitBlockInfo = model().devices.exits.block;
     return kTrue;
@@ -244,7 +246,7 @@ extern "C" int32_t WGetExitCode_B96ff(int32_t handle, KestrunExitBlockInfo* pExi
 
 extern "C" int32_t WGetExitList_B96ff(int32_t handle, KestrunExitListEntry* pExitListInfo,
                                       uint16_t wMaxAmount, uint16_t* wAmountRead) {
-    KESTRUN_ENTER(site, "WGetExitList_B96ff", kFalse);
+    KESTRUN_ENTER(site, "WGetExitList_B96ff", kFalse, handle, wMaxAmount);
     if (const uint32_t error = checkCall(handle, wAmountRead)) return site.fail(error, kFalse);
     if (pExitListInfo == nullptr && wMaxAmount > 0) {
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -257,7 +259,7 @@ extern "C" int32_t WGetExitList_B96ff(int32_t handle, KestrunExitListEntry* pExi
 }
 
 extern "C" int32_t WDeleteExitCode(int32_t handle) {
-    KESTRUN_ENTER(site, "WDeleteExitCode", kFalse);
+    KESTRUN_ENTER(site, "WDeleteExitCode", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     ExitState& exits = model().devices.exits;
     exits.code.fill(0);
@@ -266,14 +268,14 @@ extern "C" int32_t WDeleteExitCode(int32_t handle) {
 }
 
 extern "C" int32_t WDeleteExitCode_B96ff(int32_t handle) {
-    KESTRUN_ENTER(site, "WDeleteExitCode_B96ff", kFalse);
+    KESTRUN_ENTER(site, "WDeleteExitCode_B96ff", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.exits.block = KestrunExitBlockInfo{};
     return kTrue;
 }
 
 extern "C" int32_t WDeleteExitList_B96ff(int32_t handle) {
-    KESTRUN_ENTER(site, "WDeleteExitList_B96ff", kFalse);
+    KESTRUN_ENTER(site, "WDeleteExitList_B96ff", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.exits.list.clear();
     return kTrue;

@@ -46,7 +46,7 @@ extern "C" uint32_t WComGetLastError(void) {
 }
 
 extern "C" int32_t WComGetErrorString(uint32_t code, char* text) {
-    KESTRUN_ENTER(site, "WComGetErrorString", kFalse);
+    KESTRUN_ENTER(site, "WComGetErrorString", kFalse, code);
     if (text == nullptr) return kFalse;
     const ErrorState& error = model().error;
     copyOut(text, code == error.code && !error.text.empty() ? error.text.c_str() : errorText(code));
@@ -54,7 +54,7 @@ extern "C" int32_t WComGetErrorString(uint32_t code, char* text) {
 }
 
 extern "C" int32_t WComGetErrorFunction(uint32_t code, char* text) {
-    KESTRUN_ENTER(site, "WComGetErrorFunction", kFalse);
+    KESTRUN_ENTER(site, "WComGetErrorFunction", kFalse, code);
     if (text == nullptr) return kFalse;
     const ErrorState& error = model().error;
     copyOut(text, code != 0 && code == error.code ? error.function : std::string());

@@ -36,14 +36,14 @@ uint16_t crc16(const uint8_t* data, uint32_t length) {
 using namespace kestrun;
 
 extern "C" int32_t WConfigLibrary(int32_t zelmType) {
-    KESTRUN_ENTER(site, "WConfigLibrary", kFalse);
+    KESTRUN_ENTER(site, "WConfigLibrary", kFalse, zelmType);
     if (zelmType < 0 || zelmType > 2) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     model().library.zelmType = zelmType;
     return kTrue;
 }
 
 extern "C" int32_t WComOpen(int32_t comPort, uint32_t baudrate) {
-    KESTRUN_ENTER(site, "WComOpen", int32_t{-1});
+    KESTRUN_ENTER(site, "WComOpen", int32_t{-1}, comPort, baudrate);
     LinkState& links = model().links;
     if (comPort < 0 || comPort >= links.portCount) return site.fail(KESTRUN_ERR_PORT, -1);
     if (links.portInUse(comPort)) return site.fail(KESTRUN_ERR_PORT_IN_USE, -1);
@@ -58,7 +58,7 @@ extern "C" int32_t WComOpen(int32_t comPort, uint32_t baudrate) {
 }
 
 extern "C" int32_t WComClose(int32_t handle) {
-    KESTRUN_ENTER(site, "WComClose", kFalse);
+    KESTRUN_ENTER(site, "WComClose", kFalse, handle);
     LinkState& links = model().links;
     Link* link = links.find(handle);
     if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
@@ -67,7 +67,7 @@ extern "C" int32_t WComClose(int32_t handle) {
 }
 
 extern "C" int32_t WComSetTimeOut(int32_t handle, uint32_t timeOutMs) {
-    KESTRUN_ENTER(site, "WComSetTimeOut", kFalse);
+    KESTRUN_ENTER(site, "WComSetTimeOut", kFalse, handle, timeOutMs);
     Link* link = model().links.find(handle);
     if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
     link->timeOutMs = timeOutMs;
@@ -75,7 +75,7 @@ extern "C" int32_t WComSetTimeOut(int32_t handle, uint32_t timeOutMs) {
 }
 
 extern "C" int32_t WComConfigure(int32_t handle, uint32_t baudrate) {
-    KESTRUN_ENTER(site, "WComConfigure", kFalse);
+    KESTRUN_ENTER(site, "WComConfigure", kFalse, handle, baudrate);
     Link* link = model().links.find(handle);
     if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
     if (!isSupportedBaudrate(baudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, kFalse);
@@ -84,7 +84,7 @@ extern "C" int32_t WComConfigure(int32_t handle, uint32_t baudrate) {
 }
 
 extern "C" int32_t WGetComConfiguration(int32_t handle, uint32_t* baudrate) {
-    KESTRUN_ENTER(site, "WGetComConfiguration", kFalse);
+    KESTRUN_ENTER(site, "WGetComConfiguration", kFalse, handle);
     Link* link = model().links.find(handle);
     if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
     if (baudrate == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -93,7 +93,7 @@ extern "C" int32_t WGetComConfiguration(int32_t handle, uint32_t* baudrate) {
 }
 
 extern "C" int32_t WComParity(int32_t handle, uint32_t parity) {
-    KESTRUN_ENTER(site, "WComParity", kFalse);
+    KESTRUN_ENTER(site, "WComParity", kFalse, handle, parity);
     Link* link = model().links.find(handle);
     if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
     if (parity > kLastParity) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -102,18 +102,18 @@ extern "C" int32_t WComParity(int32_t handle, uint32_t parity) {
 }
 
 extern "C" int32_t WPingMobile(int32_t handle) {
-    KESTRUN_ENTER(site, "WPingMobile", kFalse);
+    KESTRUN_ENTER(site, "WPingMobile", kFalse, handle);
     return answeringLink(site, handle) != nullptr ? kTrue : kFalse;
 }
 
 extern "C" int32_t WPingMobileFast(int32_t handle) {
-    KESTRUN_ENTER(site, "WPingMobileFast", kFalse);
+    KESTRUN_ENTER(site, "WPingMobileFast", kFalse, handle);
     return answeringLink(site, handle) != nullptr ? kTrue : kFalse;
 }
 
 extern "C" int32_t WMobileComConfigure(int32_t handle, uint32_t currentBaudrate,
                                        uint32_t newBaudrate) {
-    KESTRUN_ENTER(site, "WMobileComConfigure", kFalse);
+    KESTRUN_ENTER(site, "WMobileComConfigure", kFalse, handle, currentBaudrate, newBaudrate);
     Phone& p = model();
     Link* link = p.links.find(handle);
     if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
@@ -126,7 +126,7 @@ extern "C" int32_t WMobileComConfigure(int32_t handle, uint32_t currentBaudrate,
 }
 
 extern "C" int32_t WTestCRC(uint32_t length, const uint8_t* buffer) {
-    KESTRUN_ENTER(site, "WTestCRC", kFalse);
+    KESTRUN_ENTER(site, "WTestCRC", kFalse, length, inBytes(buffer, length));
     if (buffer == nullptr && length > 0) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     if (length < 2) return site.fail(KESTRUN_ERR_CRC, kFalse);
     const uint16_t expected = static_cast<uint16_t>((buffer[length - 2] << 8) | buffer[length - 1]);

@@ -99,7 +99,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <source_location>
 #include <type_traits>
 #include <utility>
 
@@ -121,9 +120,10 @@ inline constexpr auto nonZero = [](auto result) { return result != 0; };
 // the report of a broken one does ("instrSession > 0", "pbStartX != NULL"); line is the
 // operation's own source line, taken where the condition is written.
 struct Precondition {
-    Precondition(bool holdsNow, const char* conditionText,
-                 std::source_location where = std::source_location::current())
-        : holds(holdsNow), text(conditionText), line(static_cast<int32_t>(where.line())) {}
+    // The default line is the caller's (std::source_location is not there in every
+    // compiler that builds the driver).
+    Precondition(bool holdsNow, const char* conditionText, int32_t where = __builtin_LINE())
+        : holds(holdsNow), text(conditionText), line(where) {}
     bool holds;
     const char* text;
     int32_t line;

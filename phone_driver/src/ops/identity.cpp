@@ -34,10 +34,10 @@ int32_t readMobileInfo(const char* name, Outside outside, int32_t instrSession, 
     OP_CALL_LINE(op, "%s( Handle=%d(COM%d), &psMobileInfo, ) Sess=%d", name, op.handle(), op.com(),
                  instrSession);
     op.run([&](int32_t handle) { return outside(handle, outsideRecord(info)); });
-    const char* group = info != nullptr ? info->szLanguageGroup : nullptr;
-    const char* product = info != nullptr ? info->szProductName : nullptr;
+    const char* group = memberOf(info, &MobileInfo::szLanguageGroup);
+    const char* product = memberOf(info, &MobileInfo::szProductName);
     OP_ANSWER_LINE(op, "%s( bMobileSWVersion=%d, szLanguageGroup=\"%.*s\", szProductName=\"%.*s\" ) = %#0x",
-                   name, info != nullptr ? info->bMobileSWVersion : 0,
+                   name, memberOf(info, &MobileInfo::bMobileSWVersion),
                    shownLength(group, sizeof info->szLanguageGroup), textOf(group),
                    shownLength(product, sizeof info->szProductName), textOf(product), op.status());
     return op.status();
@@ -172,7 +172,7 @@ extern "C" int32_t _Mob_WReadFlashIDs(int32_t instrSession, FlashIds* pFlashIds,
                  op.com(), instrSession);
     op.run([&](int32_t handle) { return WReadFlashIDs(handle, outsideRecord(pFlashIds)); });
     OP_ANSWER_LINE(op, "Mob_WReadFlashIDs( *pFlashIds=%#0x ) = %#0x",
-                   pFlashIds != nullptr ? pFlashIds->wManufacturerId : 0, op.status());
+                   memberOf(pFlashIds, &FlashIds::wManufacturerId), op.status());
     return op.status();
 }
 

@@ -82,10 +82,10 @@ struct OpRow {
 inline void PrintTo(const OpRow& row, std::ostream* out) { *out << row.name; }
 
 // Names of all rows handed to HALVAR_CONTRACT_ROWS, for the coverage check.
-std::set<std::string>& registeredNames();
+std::set<std::string> registeredNames();
 
-// Records the rows' names and gives the rows back.
-std::vector<OpRow> registered(std::vector<OpRow> rows);
+// Records the names of an area's rows and gives the rows back.
+std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows);
 
 // The rows of operations that look a session up.
 std::vector<OpRow> sessionBound(std::vector<OpRow> rows);
@@ -118,7 +118,7 @@ class OutsideCallContract : public OperationContract {};
 // (e.g. Storage), rows is a std::vector<OpRow>.
 #define HALVAR_CONTRACT_ROWS(Area, rows)                                                         \
     INSTANTIATE_TEST_SUITE_P(Area, OperationContract,                                          \
-                             ::testing::ValuesIn(::halvar::test::contract::registered(rows)),   \
+                             ::testing::ValuesIn(::halvar::test::contract::registered(#Area, rows)), \
                              ::halvar::test::contract::rowName);                                \
     INSTANTIATE_TEST_SUITE_P(Area, SessionContract,                                            \
                              ::testing::ValuesIn(::halvar::test::contract::sessionBound(rows)), \

@@ -4,21 +4,44 @@
 #include "contract/operation_contract.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 
 namespace halvar::test::contract {
 
-std::set<std::string>& registeredNames() {
+namespace {
+
+// The area that gave each row, by operation name. GoogleTest may evaluate an area's rows more
+// than once; the same area giving the same name again is no repeat.
+std::map<std::string, std::string>& areaOf() {
+    static std::map<std::string, std::string> areas;
+    return areas;
+}
+
+// Names given to more than one row.
+std::set<std::string>& repeatedNames() {
     static std::set<std::string> names;
     return names;
 }
 
-std::vector<OpRow> registered(std::vector<OpRow> rows) {
-    for (const OpRow& row : rows) registeredNames().insert(row.name);
+}  // namespace
+
+std::set<std::string> registeredNames() {
+    std::set<std::string> names;
+    for (const auto& entry : areaOf()) names.insert(entry.first);
+    return names;
+}
+
+std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows) {
+    std::set<std::string> inThisArea;
+    for (const OpRow& row : rows) {
+        const auto [known, added] = areaOf().emplace(row.name, area);
+        if (!inThisArea.insert(row.name).second || (!added && known->second != area))
+            repeatedNames().insert(row.name);
+    }
     return rows;
 }
 
@@ -231,11 +254,13 @@ std::set<std::string> declaredOperations() {
 }
 
 TEST(OperationContractCoverage, EveryExportedOperationHasRowsOrAnExemption) {
+    EXPECT_EQ(repeatedNames(), std::set<std::string>{}) << "operations with more than one row";
     const std::set<std::string> declared = declaredOperations();
     ASSERT_FALSE(declared.empty()) << HALVAR_PUBLIC_HEADER_DIR;
-    std::set<std::string> covered = registeredNames();
+    const std::set<std::string> rowNames = registeredNames();
+    std::set<std::string> covered = rowNames;
     for (const auto& [name, reason] : exemptions()) {
-        EXPECT_FALSE(registeredNames().contains(name)) << name << " has rows and an exemption";
+        EXPECT_FALSE(rowNames.contains(name)) << name << " has rows and an exemption";
         EXPECT_FALSE(reason.empty()) << name;
         covered.insert(name);
     }

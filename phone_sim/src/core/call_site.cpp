@@ -50,6 +50,7 @@ CallSite& callSite(std::string_view function) {
 
 void resetCallSites() {
     for (auto& entry : registry()) entry.second.reset();
+    callLog().clear();
 }
 
 }  // namespace kestrun

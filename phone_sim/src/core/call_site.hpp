@@ -2,14 +2,19 @@
 #define KESTRUN_CORE_CALL_SITE_HPP
 
 // Call accounting of the simulated phone: every outside-driver function owns one call site
-// that counts its calls and carries the failures and forced results that tests plan.
+// that counts its calls, logs them with their arguments (core/call_log.hpp) and carries the
+// failures and forced results that tests plan.
 //
-//   int32_t WPingMobile(int32_t handle) {
-//       KESTRUN_ENTER(site, "WPingMobile", int32_t{0});   // 0: the function's failure value
+//   int32_t WWriteThing(int32_t handle, uint32_t id, uint32_t size, const uint8_t* data) {
+//       // kFalse: the function's failure value; then the arguments that reach the phone
+//       KESTRUN_ENTER(site, "WWriteThing", kFalse, handle, id, size, inBytes(data, size));
+//       KESTRUN_REACH(site, handle, kFalse);
 //       ...
-//       if (!answers) return site.fail(KESTRUN_ERR_NO_ANSWER, int32_t{0});
-//       return 1;
+//       if (!fits) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
+//       return kTrue;
 //   }
+
+#include "core/call_log.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -40,10 +45,13 @@ public:
     const std::string& name() const { return name_; }
     uint32_t count() const { return count_; }
 
-    // Counts the call. When a plan takes it, gives the value to return at once: the
+    // Counts and logs the call. When a plan takes it, gives the value to return at once: the
     // function's failure value (after recording the planned error) or the forced value.
-    template <class T>
-    std::optional<T> enter(T failureValue) {
+    template <class T, class... Args>
+    std::optional<T> enter(T failureValue, const Args&... args) {
+        CallLog& log = callLog();
+        log.begin(name_);
+        (logArgument(log, args), ...);
         ++count_;
         if (plans_.empty()) return std::nullopt;
         const CallPlan* plan = planFor(count_);
@@ -78,13 +86,15 @@ private:
 
 // The call site of a function, made on first use; it lives until the process ends.
 CallSite& callSite(std::string_view function);
-// Clears every call count and plan.
+// Clears every call count and plan, and the call log.
 void resetCallSites();
 
 }  // namespace kestrun
 
-#define KESTRUN_ENTER(site, function, failureValue)                              \
+// Opens an outside-driver function: its call site, the call counted and logged with the
+// arguments listed after the failure value, and a planned failure or forced result.
+#define KESTRUN_ENTER(site, function, failureValue, ...)                         \
     static ::kestrun::CallSite& site = ::kestrun::callSite(function);            \
-    if (auto planned_ = site.enter(failureValue)) return *planned_
+    if (auto planned_ = site.enter(failureValue __VA_OPT__(, ) __VA_ARGS__)) return *planned_
 
 #endif

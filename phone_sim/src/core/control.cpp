@@ -7,6 +7,8 @@
 #include "modes/power.hpp"
 #include "profile/profile_reader.hpp"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,33 @@ extern "C" int32_t KestrunSim_ForceResult(const char* function, uint32_t nthCall
 extern "C" uint32_t KestrunSim_CallCount(const char* function) {
     return function == nullptr ? 0 : callSite(function).count();
 }
+
+namespace {
+
+int32_t giveLine(size_t index, char* text, uint32_t size) {
+    const std::string line = callLog().line(index);
+    if (text != nullptr && size > 0) std::snprintf(text, size, "%s", line.c_str());
+    return static_cast<int32_t>(std::min<size_t>(line.size(), INT32_MAX));
+}
+
+}  // namespace
+
+extern "C" uint32_t KestrunSim_CallLogSize(void) { return static_cast<uint32_t>(callLog().size()); }
+
+extern "C" int32_t KestrunSim_CallLogLine(uint32_t index, char* text, uint32_t size) {
+    if (index >= callLog().size()) return -1;
+    return giveLine(index, text, size);
+}
+
+extern "C" int32_t KestrunSim_LastCall(const char* function, char* text, uint32_t size) {
+    const CallLog& log = callLog();
+    for (size_t i = log.size(); function != nullptr && i-- > 0;) {
+        if (log.function(i) == function) return giveLine(i, text, size);
+    }
+    return -1;
+}
+
+extern "C" void KestrunSim_ClearCallLog(void) { callLog().clear(); }
 
 extern "C" uint32_t KestrunSim_OpenLinkCount(void) {
     return static_cast<uint32_t>(model().links.open.size());

@@ -2,6 +2,7 @@
 
 #include "core/call_site.hpp"
 #include "core/model.hpp"
+#include "core/tables.hpp"
 #include "core/text.hpp"
 #include "kestrun.h"
 #include "kestrun_control.h"
@@ -54,13 +55,16 @@ int32_t giveMobileInfo(CallSite& site, int32_t handle, KestrunMobileInfo* info) 
     return kTrue;
 }
 
+const PhoneTable cpuIdTable("CpuId", [](Phone& p) -> auto& { return p.identity.cpuId; }, 0, 0xFF, 255);
+const PhoneTable flashIdsTable("FlashIds", [](Phone& p) -> auto& { return p.identity.flashIds; }, 0, 0xFFFF);
+
 }  // namespace
 }  // namespace kestrun
 
 using namespace kestrun;
 
 extern "C" int32_t WGetHardwareIdentification(int32_t handle, int32_t* hwProject) {
-    KESTRUN_ENTER(site, "WGetHardwareIdentification", kFalse);
+    KESTRUN_ENTER(site, "WGetHardwareIdentification", kFalse, handle);
     const IdentityState* id = identityFor(site, handle, hwProject);
     if (id == nullptr) return kFalse;
     *hwProject = id->hwProject;
@@ -68,7 +72,7 @@ extern "C" int32_t WGetHardwareIdentification(int32_t handle, int32_t* hwProject
 }
 
 extern "C" int32_t WGetHardwareInfo(int32_t handle, int32_t kind, uint8_t* result) {
-    KESTRUN_ENTER(site, "WGetHardwareInfo", kFalse);
+    KESTRUN_ENTER(site, "WGetHardwareInfo", kFalse, handle, kind);
     const IdentityState* id = identityFor(site, handle, result);
     if (id == nullptr) return kFalse;
     if (kind < 1 || kind >= static_cast<int32_t>(id->hwInfo.size())) {
@@ -79,7 +83,7 @@ extern "C" int32_t WGetHardwareInfo(int32_t handle, int32_t kind, uint8_t* resul
 }
 
 extern "C" int32_t WGetHardwareData(int32_t handle, int32_t kind, uint8_t* length, uint8_t* data) {
-    KESTRUN_ENTER(site, "WGetHardwareData", kFalse);
+    KESTRUN_ENTER(site, "WGetHardwareData", kFalse, handle, kind);
     const IdentityState* id = identityFor(site, handle, length, data);
     if (id == nullptr) return kFalse;
     if (kind != 1) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);  // HWD_CpuId only
@@ -90,7 +94,7 @@ extern "C" int32_t WGetHardwareData(int32_t handle, int32_t kind, uint8_t* lengt
 }
 
 extern "C" int32_t WGetPciVersion(int32_t handle, int32_t kind, char* text) {
-    KESTRUN_ENTER(site, "WGetPciVersion", kFalse);
+    KESTRUN_ENTER(site, "WGetPciVersion", kFalse, handle, kind);
     const IdentityState* id = identityFor(site, handle, text);
     if (id == nullptr) return kFalse;
     if (kind < 1 || kind >= static_cast<int32_t>(id->pciVersions.size())) {
@@ -101,27 +105,27 @@ extern "C" int32_t WGetPciVersion(int32_t handle, int32_t kind, char* text) {
 }
 
 extern "C" int32_t WGetMobileInformation(int32_t handle, KestrunMobileInfo* info) {
-    KESTRUN_ENTER(site, "WGetMobileInformation", kFalse);
+    KESTRUN_ENTER(site, "WGetMobileInformation", kFalse, handle);
     return giveMobileInfo(site, handle, info);
 }
 
 extern "C" int32_t WGetH73NMobileInformation(int32_t handle, KestrunMobileInfo* info) {
-    KESTRUN_ENTER(site, "WGetH73NMobileInformation", kFalse);
+    KESTRUN_ENTER(site, "WGetH73NMobileInformation", kFalse, handle);
     return giveMobileInfo(site, handle, info);
 }
 
 extern "C" int32_t WReadSWVersion(int32_t handle, char* version) {
-    KESTRUN_ENTER(site, "WReadSWVersion", kFalse);
+    KESTRUN_ENTER(site, "WReadSWVersion", kFalse, handle);
     return giveText(site, handle, version, &IdentityState::swVersion);
 }
 
 extern "C" int32_t WReadH73NSWVersion(int32_t handle, char* version) {
-    KESTRUN_ENTER(site, "WReadH73NSWVersion", kFalse);
+    KESTRUN_ENTER(site, "WReadH73NSWVersion", kFalse, handle);
     return giveText(site, handle, version, &IdentityState::swVersion);
 }
 
 extern "C" int32_t WGetZelmVersion(int32_t handle, int32_t* zelmVersion) {
-    KESTRUN_ENTER(site, "WGetZelmVersion", kFalse);
+    KESTRUN_ENTER(site, "WGetZelmVersion", kFalse, handle);
     const IdentityState* id = identityFor(site, handle, zelmVersion);
     if (id == nullptr) return kFalse;
     *zelmVersion = id->zelmVersion;
@@ -129,12 +133,12 @@ extern "C" int32_t WGetZelmVersion(int32_t handle, int32_t* zelmVersion) {
 }
 
 extern "C" int32_t WReadIntSWVersionLabel(int32_t handle, char* label) {
-    KESTRUN_ENTER(site, "WReadIntSWVersionLabel", kFalse);
+    KESTRUN_ENTER(site, "WReadIntSWVersionLabel", kFalse, handle);
     return giveText(site, handle, label, &IdentityState::intSWVersionLabel);
 }
 
 extern "C" int32_t WReadFlashIDs(int32_t handle, KestrunFlashIds* flashIds) {
-    KESTRUN_ENTER(site, "WReadFlashIDs", kFalse);
+    KESTRUN_ENTER(site, "WReadFlashIDs", kFalse, handle);
     const IdentityState* id = identityFor(site, handle, flashIds);
     if (id == nullptr) return kFalse;
     *flashIds = KestrunFlashIds{id->flashIds[0], id->flashIds[1], id->flashIds[2], id->flashIds[3]};
@@ -142,17 +146,17 @@ extern "C" int32_t WReadFlashIDs(int32_t handle, KestrunFlashIds* flashIds) {
 }
 
 extern "C" int32_t WReadIMEI(int32_t handle, char* imei) {
-    KESTRUN_ENTER(site, "WReadIMEI", kFalse);
+    KESTRUN_ENTER(site, "WReadIMEI", kFalse, handle);
     return giveText(site, handle, imei, &IdentityState::imei);
 }
 
 extern "C" int32_t WReadSerialNumber(int32_t handle, char* serialNumber) {
-    KESTRUN_ENTER(site, "WReadSerialNumber", kFalse);
+    KESTRUN_ENTER(site, "WReadSerialNumber", kFalse, handle);
     return giveText(site, handle, serialNumber, &IdentityState::serialNumber);
 }
 
 extern "C" int32_t WReadCustomerIMEI(int32_t handle, uint8_t* customerImei) {
-    KESTRUN_ENTER(site, "WReadCustomerIMEI", kFalse);
+    KESTRUN_ENTER(site, "WReadCustomerIMEI", kFalse, handle);
     const IdentityState* id = identityFor(site, handle, customerImei);
     if (id == nullptr) return kFalse;
     std::memcpy(customerImei, id->customerImei.data(), id->customerImei.size());
@@ -160,8 +164,9 @@ extern "C" int32_t WReadCustomerIMEI(int32_t handle, uint8_t* customerImei) {
 }
 
 extern "C" int32_t WSetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
-    KESTRUN_ENTER(site, "WSetCustomerIMEIMode", kFalse);
+    KESTRUN_ENTER(site, "WSetCustomerIMEIMode", kFalse, handle);
     if (identityFor(site, handle, mode) == nullptr) return kFalse;
+    logInput(*mode);
     if (*mode > kLastCustomerImeiMode) {
         *mode = kCustomerImeiNotValid;
         return kTrue;
@@ -172,7 +177,7 @@ extern "C" int32_t WSetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
 }
 
 extern "C" int32_t WGetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
-    KESTRUN_ENTER(site, "WGetCustomerIMEIMode", kFalse);
+    KESTRUN_ENTER(site, "WGetCustomerIMEIMode", kFalse, handle);
     const IdentityState* id = identityFor(site, handle, mode);
     if (id == nullptr) return kFalse;
     *mode = id->customerImeiMode;
@@ -180,17 +185,17 @@ extern "C" int32_t WGetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
 }
 
 extern "C" int32_t WReadIMSI(int32_t handle, char* imsi) {
-    KESTRUN_ENTER(site, "WReadIMSI", kFalse);
+    KESTRUN_ENTER(site, "WReadIMSI", kFalse, handle);
     return giveText(site, handle, imsi, &IdentityState::imsi);
 }
 
 extern "C" int32_t WReadSimCardId(int32_t handle, char* simCardId) {
-    KESTRUN_ENTER(site, "WReadSimCardId", kFalse);
+    KESTRUN_ENTER(site, "WReadSimCardId", kFalse, handle);
     return giveText(site, handle, simCardId, &IdentityState::simCardId);
 }
 
 extern "C" int32_t WGetFlashSerialNumber(int32_t handle, uint32_t* code, uint8_t* codeBytes) {
-    KESTRUN_ENTER(site, "WGetFlashSerialNumber", kFalse);
+    KESTRUN_ENTER(site, "WGetFlashSerialNumber", kFalse, handle);
     const IdentityState* id = identityFor(site, handle, code, codeBytes);
     if (id == nullptr) return kFalse;
     *code = id->flashSerialNumber;

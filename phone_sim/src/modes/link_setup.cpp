@@ -64,7 +64,7 @@ const KestrunMobileTypeDescriptor kSupportedMobiles{
 using namespace kestrun;
 
 extern "C" int32_t SetCpuSpeed(int32_t handle, int32_t cpuSpeed) {
-    KESTRUN_ENTER(site, "SetCpuSpeed", kFalse);
+    KESTRUN_ENTER(site, "SetCpuSpeed", kFalse, handle, cpuSpeed);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (cpuSpeed < 1 || cpuSpeed > 3) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     model().setup.cpuSpeed = cpuSpeed;
@@ -72,21 +72,21 @@ extern "C" int32_t SetCpuSpeed(int32_t handle, int32_t cpuSpeed) {
 }
 
 extern "C" int32_t WSetVUDMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSetVUDMode", kFalse);
+    KESTRUN_ENTER(site, "WSetVUDMode", kFalse, handle);
     if (answerSetting(site, handle) == kFalse) return kFalse;
     model().setup.vudMode = true;
     return kTrue;
 }
 
 extern "C" int32_t WSetComVUDMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSetComVUDMode", kFalse);
+    KESTRUN_ENTER(site, "WSetComVUDMode", kFalse, handle);
     if (answerSetting(site, handle) == kFalse) return kFalse;
     model().setup.vudMode = true;
     return kTrue;
 }
 
 extern "C" int32_t WInitAutoBauding(int32_t handle) {
-    KESTRUN_ENTER(site, "WInitAutoBauding", kFalse);
+    KESTRUN_ENTER(site, "WInitAutoBauding", kFalse, handle);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     Phone& p = model();
@@ -97,7 +97,7 @@ extern "C" int32_t WInitAutoBauding(int32_t handle) {
 
 extern "C" int32_t WExecATCommand(int32_t handle, const char* atCommand, int32_t size,
                                   int32_t echo) {
-    KESTRUN_ENTER(site, "WExecATCommand", kFalse);
+    KESTRUN_ENTER(site, "WExecATCommand", kFalse, handle, size, echo);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (atCommand == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     // A size above 0 bounds the characters read; the command need not end within them.
@@ -106,6 +106,7 @@ extern "C" int32_t WExecATCommand(int32_t handle, const char* atCommand, int32_t
     const size_t length = ::strnlen(atCommand, readable);
     if (length > kMaxAtCommand) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     const std::string_view command(atCommand, length);
+    logInput(inText(atCommand, length));
     if (!startsWithAt(command)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     SetupState& setup = model().setup;
     setup.lastAtCommand = std::string(command);
@@ -114,12 +115,13 @@ extern "C" int32_t WExecATCommand(int32_t handle, const char* atCommand, int32_t
 }
 
 extern "C" int32_t WComStartDebugging(int32_t handle, const char* fileName) {
-    KESTRUN_ENTER(site, "WComStartDebugging", kFalse);
+    KESTRUN_ENTER(site, "WComStartDebugging", kFalse, handle);
     const Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     if (fileName == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     const size_t length = ::strnlen(fileName, kMaxPathText + 1);
     if (length > kMaxPathText) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
+    logInput(inText(fileName, length));
     const std::string name = lastNamePart(std::string_view(fileName, length));
     if (name.empty()) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
 
@@ -137,7 +139,7 @@ extern "C" int32_t WComStartDebugging(int32_t handle, const char* fileName) {
 }
 
 extern "C" int32_t WComSopDebugging(int32_t handle) {
-    KESTRUN_ENTER(site, "WComSopDebugging", kFalse);
+    KESTRUN_ENTER(site, "WComSopDebugging", kFalse, handle);
     if (openLink(site, handle) == nullptr) return kFalse;
     DebuggingState& debugging = model().setup.debugging;
     if (debugging.active) appendDebugLine(debugging.file, "link debugging stopped\n");
@@ -146,14 +148,14 @@ extern "C" int32_t WComSopDebugging(int32_t handle) {
 }
 
 extern "C" int32_t WEnableDebugEvents(int32_t handle, int32_t enableEvents) {
-    KESTRUN_ENTER(site, "WEnableDebugEvents", kFalse);
+    KESTRUN_ENTER(site, "WEnableDebugEvents", kFalse, handle, enableEvents);
     if (openLink(site, handle) == nullptr) return kFalse;
     model().setup.debugging.events = enableEvents != 0;
     return kTrue;
 }
 
 extern "C" int32_t WComWriteRegistryEx(uint32_t comPort, uint32_t baudrate, int32_t cardType) {
-    KESTRUN_ENTER(site, "WComWriteRegistryEx", kFalse);
+    KESTRUN_ENTER(site, "WComWriteRegistryEx", kFalse, comPort, baudrate, cardType);
     if (comPort > 255 || cardType < 0 || cardType > kLastCardType) {
         return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     }
@@ -163,7 +165,7 @@ extern "C" int32_t WComWriteRegistryEx(uint32_t comPort, uint32_t baudrate, int3
 }
 
 extern "C" int32_t WComWriteRegistry(uint32_t comPort, uint32_t baudrate) {
-    KESTRUN_ENTER(site, "WComWriteRegistry", kFalse);
+    KESTRUN_ENTER(site, "WComWriteRegistry", kFalse, comPort, baudrate);
     if (comPort > 255) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     if (!isSupportedBaudrate(baudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, kFalse);
     RegistryState& registry = model().setup.registry;

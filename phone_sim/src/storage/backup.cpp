@@ -12,6 +12,7 @@
 #include "storage/storage_call.hpp"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -187,7 +188,7 @@ int32_t restore(CallSite& site, int32_t which, int32_t handle, int32_t file, Kes
 }  // namespace
 
 extern "C" int32_t WFileOpen(const char* fileName, const char* mode) {
-    KESTRUN_ENTER(site, "WFileOpen", kFalse);
+    KESTRUN_ENTER(site, "WFileOpen", kFalse, inText(fileName, PATH_MAX), inText(mode, 4));
     if (fileName == nullptr || mode == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     const bool forWriting = std::strcmp(mode, "w") == 0 || std::strcmp(mode, "wb") == 0;
     if (!forWriting && std::strcmp(mode, "r") != 0 && std::strcmp(mode, "rb") != 0)
@@ -202,7 +203,7 @@ extern "C" int32_t WFileOpen(const char* fileName, const char* mode) {
 }
 
 extern "C" int32_t WFileClose(int32_t file) {
-    KESTRUN_ENTER(site, "WFileClose", kFalse);
+    KESTRUN_ENTER(site, "WFileClose", kFalse, file);
     auto& files = openFiles().byHandle;
     const auto it = files.find(file);
     if (it == files.end()) return fileFail(site, "File not open", kFalse);
@@ -212,16 +213,16 @@ extern "C" int32_t WFileClose(int32_t file) {
     return kTrue;
 }
 
-#define KESTRUN_BACKUP_FUNCTIONS(Area, which)                                                       \
-    extern "C" int32_t WComWriteUsedBlocksFrom##Area##ToFile(int32_t handle, int32_t file,         \
-                                                             KestrunProgress progress) {           \
-        KESTRUN_ENTER(site, "WComWriteUsedBlocksFrom" #Area "ToFile", kFalse);                      \
-        return backup(site, which, handle, file, progress);                                        \
-    }                                                                                               \
-    extern "C" int32_t WComWriteFromFileTo##Area(int32_t handle, int32_t file,                     \
-                                                 KestrunProgress progress) {                       \
-        KESTRUN_ENTER(site, "WComWriteFromFileTo" #Area, kFalse);                                   \
-        return restore(site, which, handle, file, progress);                                       \
+#define KESTRUN_BACKUP_FUNCTIONS(Area, which)                                                \
+    extern "C" int32_t WComWriteUsedBlocksFrom##Area##ToFile(int32_t handle, int32_t file,   \
+                                                             KestrunProgress progress) {     \
+        KESTRUN_ENTER(site, "WComWriteUsedBlocksFrom" #Area "ToFile", kFalse, handle, file); \
+        return backup(site, which, handle, file, progress);                                  \
+    }                                                                                        \
+    extern "C" int32_t WComWriteFromFileTo##Area(int32_t handle, int32_t file,               \
+                                                 KestrunProgress progress) {                 \
+        KESTRUN_ENTER(site, "WComWriteFromFileTo" #Area, kFalse, handle, file);              \
+        return restore(site, which, handle, file, progress);                                 \
     }
 
 KESTRUN_BACKUP_FUNCTIONS(Zinlet, KESTRUN_AREA_ZINLET)

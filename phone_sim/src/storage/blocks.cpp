@@ -22,6 +22,7 @@ int32_t writeBlock(CallSite& site, int32_t which, int32_t handle, uint32_t id, u
     KESTRUN_REACH(site, handle, kFalse);
     if (!fits16(id) || !fits16(size) || !fits8(version)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     if (data == nullptr && size != 0) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
+    logInput(inBytes(data, size));
     const int32_t error = area(which).write(static_cast<uint16_t>(id), static_cast<uint8_t>(version),
                                             std::span<const uint8_t>(data, size));
     return error == kEeOk ? kTrue : storageFail(site, error, kFalse);
@@ -84,6 +85,7 @@ uint16_t writeBytes(CallSite& site, int32_t which, int32_t handle, uint32_t id, 
     KESTRUN_REACH(site, handle, kNoBytes);
     if (!fits16(id) || !fits16(offset) || !fits16(count)) return site.fail(KESTRUN_ERR_PARAMETER, kNoBytes);
     if (data == nullptr && count != 0) return site.fail(KESTRUN_ERR_NULL_POINTER, kNoBytes);
+    logInput(inBytes(data, count));
     uint16_t done = 0;
     const int32_t error = area(which).writeBytes(static_cast<uint16_t>(id), static_cast<uint16_t>(offset),
                                                  std::span<const uint8_t>(data, count), done);
@@ -110,65 +112,65 @@ int32_t eraseArea(CallSite& site, int32_t which, int32_t handle) {
 }  // namespace
 
 // One exported function per area and kind; the two areas behave alike.
-#define KESTRUN_AREA_FUNCTIONS(Area, which)                                                          \
-    extern "C" int32_t WDelete##Area##DataBlock(int32_t handle, uint32_t blockId) {                  \
-        KESTRUN_ENTER(site, "WDelete" #Area "DataBlock", kFalse);                                    \
-        return deleteBlock(site, which, handle, blockId);                                           \
-    }                                                                                                \
-    extern "C" int32_t WWrite##Area##Block(int32_t handle, uint32_t blockId, uint32_t blockSize,    \
-                                           uint32_t version, const uint8_t* data) {                 \
-        KESTRUN_ENTER(site, "WWrite" #Area "Block", kFalse);                                         \
-        return writeBlock(site, which, handle, blockId, blockSize, version, data);                  \
-    }                                                                                                \
-    extern "C" int32_t WRead##Area##Block(int32_t handle, uint32_t blockId, uint16_t* blockSize,    \
-                                          uint8_t* version, uint8_t* data) {                        \
-        KESTRUN_ENTER(site, "WRead" #Area "Block", kFalse);                                          \
-        return readBlock(site, which, handle, blockId, blockSize, version, data);                   \
-    }                                                                                                \
-    extern "C" int32_t WGive##Area##MaxBlockId(int32_t handle, uint16_t* maxId) {                    \
-        KESTRUN_ENTER(site, "WGive" #Area "MaxBlockId", kFalse);                                     \
-        return giveMaxId(site, which, handle, maxId);                                               \
-    }                                                                                                \
-    extern "C" int32_t WGive##Area##BlockVersionAndSize(int32_t handle, uint32_t blockId,           \
-                                                        uint16_t* blockSize, uint8_t* version) {    \
-        KESTRUN_ENTER(site, "WGive" #Area "BlockVersionAndSize", kFalse);                            \
-        return giveVersionAndSize(site, which, handle, blockId, blockSize, version);                \
-    }                                                                                                \
-    extern "C" int32_t WGenerateEmpty##Area##Block(int32_t handle, uint32_t blockId,                \
-                                                   uint32_t blockSize, uint32_t version) {          \
-        KESTRUN_ENTER(site, "WGenerateEmpty" #Area "Block", kFalse);                                 \
-        return generateEmpty(site, which, handle, blockId, blockSize, version);                     \
-    }                                                                                                \
-    extern "C" uint16_t WRead##Area(int32_t handle, uint32_t blockId, uint32_t offset,              \
-                                    uint32_t count, uint8_t* data) {                                \
-        KESTRUN_ENTER(site, "WRead" #Area, kNoBytes);                                                \
-        return readBytes(site, which, handle, blockId, offset, count, data);                        \
-    }                                                                                                \
-    extern "C" uint16_t WWrite##Area(int32_t handle, uint32_t blockId, uint32_t offset,             \
-                                     uint32_t count, const uint8_t* data) {                         \
-        KESTRUN_ENTER(site, "WWrite" #Area, kNoBytes);                                               \
-        return writeBytes(site, which, handle, blockId, offset, count, data);                       \
-    }                                                                                                \
-    extern "C" int32_t WGiveSpaceInfo##Area(int32_t handle, uint32_t* freeNow,                      \
-                                            uint32_t* freeAfterGc, uint32_t* blockCount) {          \
-        KESTRUN_ENTER(site, "WGiveSpaceInfo" #Area, kFalse);                                         \
-        return giveSpace(site, which, handle, freeNow, freeAfterGc, blockCount);                    \
-    }                                                                                                \
-    extern "C" int32_t WEraseComplete##Area(int32_t handle) {                                        \
-        KESTRUN_ENTER(site, "WEraseComplete" #Area, kFalse);                                         \
-        return eraseArea(site, which, handle);                                                      \
+#define KESTRUN_AREA_FUNCTIONS(Area, which)                                                               \
+    extern "C" int32_t WDelete##Area##DataBlock(int32_t handle, uint32_t blockId) {                       \
+        KESTRUN_ENTER(site, "WDelete" #Area "DataBlock", kFalse, handle, blockId);                        \
+        return deleteBlock(site, which, handle, blockId);                                                 \
+    }                                                                                                     \
+    extern "C" int32_t WWrite##Area##Block(int32_t handle, uint32_t blockId, uint32_t blockSize,          \
+                                           uint32_t version, const uint8_t* data) {                       \
+        KESTRUN_ENTER(site, "WWrite" #Area "Block", kFalse, handle, blockId, blockSize, version);         \
+        return writeBlock(site, which, handle, blockId, blockSize, version, data);                        \
+    }                                                                                                     \
+    extern "C" int32_t WRead##Area##Block(int32_t handle, uint32_t blockId, uint16_t* blockSize,          \
+                                          uint8_t* version, uint8_t* data) {                              \
+        KESTRUN_ENTER(site, "WRead" #Area "Block", kFalse, handle, blockId);                              \
+        return readBlock(site, which, handle, blockId, blockSize, version, data);                         \
+    }                                                                                                     \
+    extern "C" int32_t WGive##Area##MaxBlockId(int32_t handle, uint16_t* maxId) {                         \
+        KESTRUN_ENTER(site, "WGive" #Area "MaxBlockId", kFalse, handle);                                  \
+        return giveMaxId(site, which, handle, maxId);                                                     \
+    }                                                                                                     \
+    extern "C" int32_t WGive##Area##BlockVersionAndSize(int32_t handle, uint32_t blockId,                 \
+                                                        uint16_t* blockSize, uint8_t* version) {          \
+        KESTRUN_ENTER(site, "WGive" #Area "BlockVersionAndSize", kFalse, handle, blockId);                \
+        return giveVersionAndSize(site, which, handle, blockId, blockSize, version);                      \
+    }                                                                                                     \
+    extern "C" int32_t WGenerateEmpty##Area##Block(int32_t handle, uint32_t blockId,                      \
+                                                   uint32_t blockSize, uint32_t version) {                \
+        KESTRUN_ENTER(site, "WGenerateEmpty" #Area "Block", kFalse, handle, blockId, blockSize, version); \
+        return generateEmpty(site, which, handle, blockId, blockSize, version);                           \
+    }                                                                                                     \
+    extern "C" uint16_t WRead##Area(int32_t handle, uint32_t blockId, uint32_t offset,                    \
+                                    uint32_t count, uint8_t* data) {                                      \
+        KESTRUN_ENTER(site, "WRead" #Area, kNoBytes, handle, blockId, offset, count);                     \
+        return readBytes(site, which, handle, blockId, offset, count, data);                              \
+    }                                                                                                     \
+    extern "C" uint16_t WWrite##Area(int32_t handle, uint32_t blockId, uint32_t offset,                   \
+                                     uint32_t count, const uint8_t* data) {                               \
+        KESTRUN_ENTER(site, "WWrite" #Area, kNoBytes, handle, blockId, offset, count);                    \
+        return writeBytes(site, which, handle, blockId, offset, count, data);                             \
+    }                                                                                                     \
+    extern "C" int32_t WGiveSpaceInfo##Area(int32_t handle, uint32_t* freeNow,                            \
+                                            uint32_t* freeAfterGc, uint32_t* blockCount) {                \
+        KESTRUN_ENTER(site, "WGiveSpaceInfo" #Area, kFalse, handle);                                      \
+        return giveSpace(site, which, handle, freeNow, freeAfterGc, blockCount);                          \
+    }                                                                                                     \
+    extern "C" int32_t WEraseComplete##Area(int32_t handle) {                                             \
+        KESTRUN_ENTER(site, "WEraseComplete" #Area, kFalse, handle);                                      \
+        return eraseArea(site, which, handle);                                                            \
     }
 
 KESTRUN_AREA_FUNCTIONS(Zinlet, KESTRUN_AREA_ZINLET)
 KESTRUN_AREA_FUNCTIONS(Zamber, KESTRUN_AREA_ZAMBER)
 
 extern "C" int32_t WGiveSpaceInfo4Zinlet(int32_t handle, uint32_t* freeNow, uint32_t* freeAfterGc) {
-    KESTRUN_ENTER(site, "WGiveSpaceInfo4Zinlet", kFalse);
+    KESTRUN_ENTER(site, "WGiveSpaceInfo4Zinlet", kFalse, handle);
     return giveSpace(site, KESTRUN_AREA_ZINLET, handle, freeNow, freeAfterGc, nullptr);
 }
 
 extern "C" int32_t WForceGarbageCollectionZamber(int32_t handle) {
-    KESTRUN_ENTER(site, "WForceGarbageCollectionZamber", kFalse);
+    KESTRUN_ENTER(site, "WForceGarbageCollectionZamber", kFalse, handle);
     KESTRUN_REACH(site, handle, kFalse);
     model().storage.zamber.collectGarbage();
     return kTrue;

@@ -47,7 +47,7 @@ uint16_t freePhysical(const EesState& state) {
 }  // namespace
 
 extern "C" int32_t WEesInit(int32_t handle) {
-    KESTRUN_ENTER(site, "WEesInit", kFalse);
+    KESTRUN_ENTER(site, "WEesInit", kFalse, handle);
     KESTRUN_REACH(site, handle, kFalse);
     ees().link = handle;
     ees().lastError = "no error";
@@ -64,7 +64,7 @@ extern "C" int32_t WEesDeact(void) {
 
 extern "C" int32_t WEesReadBlock(int32_t handle, uint32_t blockNumber, uint16_t* blockSize,
                                  uint8_t* data) {
-    KESTRUN_ENTER(site, "WEesReadBlock", kFalse);
+    KESTRUN_ENTER(site, "WEesReadBlock", kFalse, handle, blockNumber);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
@@ -88,12 +88,13 @@ extern "C" int32_t WEesReadBlock(int32_t handle, uint32_t blockNumber, uint16_t*
 
 extern "C" int32_t WEesWriteBlock(int32_t handle, uint32_t blockNumber, uint32_t blockSize,
                                   const uint8_t* data) {
-    KESTRUN_ENTER(site, "WEesWriteBlock", kFalse);
+    KESTRUN_ENTER(site, "WEesWriteBlock", kFalse, handle, blockNumber, blockSize);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
     if (!fits16(blockSize)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     if (data == nullptr && blockSize != 0) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
+    logInput(inBytes(data, blockSize));
     EesState& state = ees();
     if (blockNumber > state.maxLogBlock) {
         return eesFail(site, kEeWriteNotPossible,
@@ -115,7 +116,7 @@ extern "C" int32_t WEesWriteBlock(int32_t handle, uint32_t blockNumber, uint32_t
 }
 
 extern "C" int32_t WEesDeleteBlock(int32_t handle, uint32_t blockNumber) {
-    KESTRUN_ENTER(site, "WEesDeleteBlock", kFalse);
+    KESTRUN_ENTER(site, "WEesDeleteBlock", kFalse, handle, blockNumber);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
@@ -126,7 +127,7 @@ extern "C" int32_t WEesDeleteBlock(int32_t handle, uint32_t blockNumber) {
 }
 
 extern "C" int32_t WEesDeleteBlockWithPhysicalNr(int32_t handle, uint32_t physicalNumber) {
-    KESTRUN_ENTER(site, "WEesDeleteBlockWithPhysicalNr", kFalse);
+    KESTRUN_ENTER(site, "WEesDeleteBlockWithPhysicalNr", kFalse, handle, physicalNumber);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
@@ -157,7 +158,7 @@ extern "C" int32_t WEesGiveMaxSpaceValues(uint16_t* numDirEntries, uint16_t* num
 }
 
 extern "C" int32_t WEesDoesBlockExist(uint32_t blockNumber) {
-    KESTRUN_ENTER(site, "WEesDoesBlockExist", kFalse);
+    KESTRUN_ENTER(site, "WEesDoesBlockExist", kFalse, blockNumber);
     const EesState& state = ees();
     return state.started() && fits16(blockNumber) && state.blocks.count(static_cast<uint16_t>(blockNumber)) != 0
                ? kTrue
