@@ -5,20 +5,11 @@
 #include "frame/driver_op.hpp"
 #include "halvar_keypad.h"
 #include "kestrun.h"
+#include "ops/op_text.hpp"
 
 using namespace halvar;
 
 namespace {
-
-template <class Outside>
-int32_t keypadRedirection(const char* name, Outside outside, int32_t instrSession,
-                          const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
-    OP_CALL_LINE(op, "%s( Handle=%d(COM%d) ) Sess=%d", name, op.handle(), op.com(), instrSession);
-    op.run([&](int32_t handle) { return outside(handle); });
-    OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
-    return op.status();
-}
 
 // Kestrun writes the key straight into the caller's two variables.
 template <class Outside>
@@ -51,13 +42,14 @@ int32_t keypadPresser(const char* name, Outside outside, int32_t instrSession, c
 
 extern "C" int32_t _Mob_WRedirectKeypad(int32_t instrSession, const char* pszCallerFile,
                                         int32_t iCallerLine) {
-    return keypadRedirection("Mob_WRedirectKeypad", WRedirectKeypad, instrSession, pszCallerFile,
-                             iCallerLine);
+    return linkOnlyOperation("Mob_WRedirectKeypad", WRedirectKeypad, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::Standard, LinkOnlySession::NotZero);
 }
 
 extern "C" int32_t _Mob_WRestoreKeypad(int32_t instrSession, const char* pszCallerFile,
                                        int32_t iCallerLine) {
-    return keypadRedirection("Mob_WRestoreKeypad", WRestoreKeypad, instrSession, pszCallerFile, iCallerLine);
+    return linkOnlyOperation("Mob_WRestoreKeypad", WRestoreKeypad, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::Standard, LinkOnlySession::NotZero);
 }
 
 // ---- Readers ----
