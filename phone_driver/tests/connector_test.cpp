@@ -4,6 +4,7 @@
 
 #include "guarded_bytes.hpp"
 #include "halvar_connector.h"
+#include "kestrun_call_log.hpp"
 #include "peripherals_test_support.hpp"
 
 #include <string>
@@ -62,6 +63,7 @@ TEST_F(ConnectorOps, ChargePinCommandsWithoutANameReachThePhoneWhichRefusesThem)
         EXPECT_EQ(lines.at(0), callLine("Mob_WTestDR84ChargePin( Handle=1(COM1), cmd=" + std::to_string(c.cmd) + "(" +
                                         c.text + ") ) Sess=1"));
         EXPECT_EQ(KestrunSim_CallCount("WTestDR84ChargePin"), ++calls);
+        EXPECT_EQ(kestrun::lastCall("WTestDR84ChargePin"), "WTestDR84ChargePin(1, " + std::to_string(c.cmd) + ")");
         EXPECT_EQ(lastPhoneError(), KESTRUN_ERR_PARAMETER);
     }
     EXPECT_EQ(peripherals().connector.chargePin, -1);
@@ -72,6 +74,7 @@ TEST_F(ConnectorOps, SyncValueReachesThePhoneUnchangedAndOnlyItsModel) {
     const Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WTestGR73_Sync(s, INT32_MIN, kFile, kLine), 0); });
     EXPECT_EQ(lines, (Lines{callLine("Mob_WTestGR73_Sync( Handle=1(COM1), bOn=-2147483648 ) Sess=1"),
                             successLine("Mob_WTestGR73_Sync( bOn ) = 0")}));
+    EXPECT_EQ(kestrun::lastCall("WTestGR73_Sync"), "WTestGR73_Sync(1, -2147483648)");
     EXPECT_EQ(peripherals().connector.syncOf(kestrun::SyncModel::GR73), INT32_MIN);
     EXPECT_EQ(peripherals().connector.syncOf(kestrun::SyncModel::DR73), 0);
 }

@@ -6,6 +6,7 @@
 #include "guarded_bytes.hpp"
 #include "halvar_display.h"
 #include "halvar_mobile_type.h"
+#include "kestrun_call_log.hpp"
 #include "peripherals_test_support.hpp"
 
 #include <array>
@@ -94,6 +95,7 @@ TEST_F(DisplayOps, DisplayStatesWithoutANameReachThePhoneWhichRefusesThem) {
         EXPECT_EQ(lines.at(0), callLine("Mob_WDisplayState( Handle=1(COM1), DisplayState=" + std::to_string(c.state) +
                                         "(" + c.text + ") ) Sess=1"));
         EXPECT_EQ(KestrunSim_CallCount("WDisplayState"), ++calls);
+        EXPECT_EQ(kestrun::lastCall("WDisplayState"), "WDisplayState(1, " + std::to_string(c.state) + ")");
         EXPECT_EQ(lastPhoneError(), KESTRUN_ERR_PARAMETER);
     }
 }
@@ -197,7 +199,8 @@ TEST_F(DisplayOps, RawWritesOfNoRowsReadNoByteAndStillReachThePhone) {
         lines = captureLines([&] { EXPECT_EQ(_Mob_WWriteH73NDisplay(s, c.y, c.height, data, kFile, kLine), 0); });
         EXPECT_EQ(lines, (Lines{callLine("Mob_WWriteH73NDisplay( Handle=1(COM1), " + values + ", &pbData ) Sess=1"),
                                 infoLine("pbData={ }"), successLine("Mob_WWriteH73NDisplay() = 0")}));
-        EXPECT_EQ(peripherals().display.lastH73NWrite.y, c.y);
+        EXPECT_EQ(kestrun::lastCall("WWriteH73NDisplay"),
+                  "WWriteH73NDisplay(1, " + std::to_string(c.y) + ", " + std::to_string(c.height) + ", [])");
     }
 }
 
@@ -263,6 +266,7 @@ TEST_F(DisplayOps, PatternsWithoutANameReachThePhone) {
         EXPECT_EQ(lines.at(0), callLine("Mob_WWriteR73DisplayPattern( Handle=1(COM1), DisplayPattern=" +
                                         std::to_string(c.pattern) + "(" + c.text + ") ) Sess=1"));
         EXPECT_EQ(KestrunSim_CallCount("WWriteR73DisplayPattern"), ++calls);
+        EXPECT_EQ(kestrun::lastCall("WWriteR73DisplayPattern"), "WWriteR73DisplayPattern(1, " + std::to_string(c.pattern) + ")");
         EXPECT_EQ(lastPhoneError(), KESTRUN_ERR_PARAMETER);
     }
 }

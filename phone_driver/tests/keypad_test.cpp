@@ -3,6 +3,7 @@
 // a key code 0 in a trace text, and the keys of one model kept apart from another's.
 
 #include "halvar_keypad.h"
+#include "kestrun_call_log.hpp"
 #include "peripherals_test_support.hpp"
 
 #include <string>
@@ -19,7 +20,7 @@ TEST_F(KeypadOps, KeyCodeWithTheTopBitSetReachesThePhoneNegativeAndIsTracedAsIts
     const char code = static_cast<char>(0xE4);
     Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WPressB96SliderKeypad(s, code, KeyPressed, kFile, kLine), 0); });
     EXPECT_EQ(lines.at(0), callLine("Mob_WPressB96SliderKeypad( Handle=1(COM1), cKeyCode=\xE4, eKeyState=0(KeyPressed) ) Sess=1"));
-    EXPECT_EQ(peripherals().keypad.key(KeypadModel::B96Slider).code, -28);
+    EXPECT_EQ(kestrun::lastCall("WPressB96SliderKeypad"), "WPressB96SliderKeypad(1, -28, 0)");
 
     char readBack = 0;
     int32_t state = -1;
@@ -42,6 +43,7 @@ TEST_F(KeypadOps, KeyStatesWithoutANameReachThePhoneWhichRefusesThem) {
         EXPECT_EQ(lines.at(0), callLine("Mob_WPressT75Keypad( Handle=1(COM1), cKeyCode=5, eKeyState=" +
                                         std::to_string(c.state) + "(" + c.text + ") ) Sess=1"));
         EXPECT_EQ(KestrunSim_CallCount("WPressT75Keypad"), ++calls);
+        EXPECT_EQ(kestrun::lastCall("WPressT75Keypad"), "WPressT75Keypad(1, 53, " + std::to_string(c.state) + ")");
         EXPECT_EQ(lastPhoneError(), KESTRUN_ERR_PARAMETER);
     }
 }

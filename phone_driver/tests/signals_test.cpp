@@ -3,6 +3,7 @@
 // the vibration motors of the models are kept apart, the H73N flag lives in ZINLET.
 
 #include "halvar_signals.h"
+#include "kestrun_call_log.hpp"
 #include "peripherals_test_support.hpp"
 
 #include <functional>
@@ -22,22 +23,24 @@ TEST_F(SignalOps, EnumerationValuesWithoutANameReachThePhoneWhichRefusesThem) {
         const char* outside;
         std::function<int32_t()> call;
         std::string callText;
+        std::string reached;  // the call as the phone's log shows it
     };
     const std::vector<Case> cases = {
         {"WControlLight", [&] { return _Mob_WControlLight(s, 0, 10, kFile, kLine); },
-         "Mob_WControlLight( Handle=1(COM1), eLightControl=0(undefined!), Brightness=10 ) Sess=1"},
+         "Mob_WControlLight( Handle=1(COM1), eLightControl=0(undefined!), Brightness=10 ) Sess=1", "WControlLight(1, 0, 10)"},
         {"WControlLight", [&] { return _Mob_WControlLight(s, 7, 10, kFile, kLine); },
-         "Mob_WControlLight( Handle=1(COM1), eLightControl=7(not supported), Brightness=10 ) Sess=1"},
+         "Mob_WControlLight( Handle=1(COM1), eLightControl=7(not supported), Brightness=10 ) Sess=1", "WControlLight(1, 7, 10)"},
         {"WPlayTone", [&] { return _Mob_WPlayTone(s, 61, TON_FIX, Volume0, kFile, kLine); },
-         "Mob_WPlayTone( Handle=1(COM1), eTonArt=61(undefined!), eTonFolge=0(TON_FIX), eVolume=0(Volume0) ) Sess=1"},
+         "Mob_WPlayTone( Handle=1(COM1), eTonArt=61(undefined!), eTonFolge=0(TON_FIX), eVolume=0(Volume0) ) Sess=1", "WPlayTone(1, 61, 0, 0)"},
         {"WPlayTone", [&] { return _Mob_WPlayTone(s, 62, 6, 5, kFile, kLine); },
-         "Mob_WPlayTone( Handle=1(COM1), eTonArt=62(not supported), eTonFolge=6(undefined!), eVolume=5(undefined!) ) Sess=1"},
+         "Mob_WPlayTone( Handle=1(COM1), eTonArt=62(not supported), eTonFolge=6(undefined!), eVolume=5(undefined!) ) Sess=1", "WPlayTone(1, 62, 6, 5)"},
         {"WPlayTone_OV", [&] { return _Mob_WPlayTone_OV(s, 440, 9, kFile, kLine); },
-         "Mob_WPlayTone_OV( Handle=1(COM1), wFrequency=440, eVolume=9(not supported) ) Sess=1"},
+         "Mob_WPlayTone_OV( Handle=1(COM1), wFrequency=440, eVolume=9(not supported) ) Sess=1", "WPlayTone_OV(1, 440, 9)"},
         {"WTestQ73VibraCall", [&] { return _Mob_WTestQ73VibraCall(s, 2, kFile, kLine); },
-         "Mob_WTestQ73VibraCall( Handle=1(COM1), eState=2(undefined!) ) Sess=1"},
+         "Mob_WTestQ73VibraCall( Handle=1(COM1), eState=2(undefined!) ) Sess=1", "WTestQ73VibraCall(1, 2)"},
         {"WWriteH73NIsVibraAssembledToZinlet", [&] { return _Mob_WWriteH73NIsVibraAssembledToZinlet(s, 0, kFile, kLine); },
-         "Mob_WWriteH73NIsVibraAssembledToZinlet( Handle=1(COM1), IsAssembled=0(undefined!) ) Sess=1"},
+         "Mob_WWriteH73NIsVibraAssembledToZinlet( Handle=1(COM1), IsAssembled=0(undefined!) ) Sess=1",
+         "WWriteH73NIsVibraAssembledToZinlet(1, 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.callText);
@@ -45,6 +48,7 @@ TEST_F(SignalOps, EnumerationValuesWithoutANameReachThePhoneWhichRefusesThem) {
         const Lines lines = captureLines([&] { EXPECT_EQ(c.call(), static_cast<int32_t>(MOB_ERR_LIBRARY)); });
         EXPECT_EQ(lines.at(0), callLine(c.callText));
         EXPECT_EQ(KestrunSim_CallCount(c.outside), before + 1);
+        EXPECT_EQ(kestrun::lastCall(c.outside), c.reached);
         EXPECT_EQ(lastPhoneError(), KESTRUN_ERR_PARAMETER);
     }
     EXPECT_FALSE(peripherals().signals.h73nZinletAssembled.has_value());

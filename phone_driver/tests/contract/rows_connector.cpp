@@ -2,6 +2,7 @@
 
 #include "contract/operation_contract.hpp"
 #include "halvar_connector.h"
+#include "kestrun_call_log.hpp"
 #include "kestrun_model.hpp"
 #include "mob_enum.h"
 
@@ -91,19 +92,28 @@ std::vector<OpRow> connectorRows() {
          .call = [](int32_t s) { return int64_t{_Mob_WTestDR84ChargePin(s, ChargePinHigh, kFile, kLine)}; },
          .callText = "Mob_WTestDR84ChargePin( Handle=1(COM1), cmd=1(ChargePinHigh) ) Sess=1",
          .answerText = "Mob_WTestDR84ChargePin() = 0",
-         .verify = [] { EXPECT_EQ(connector().chargePin, ChargePinHigh); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WTestDR84ChargePin"), "WTestDR84ChargePin(1, 1)");
+             EXPECT_EQ(connector().chargePin, ChargePinHigh);
+         }},
         {.name = "_Mob_WTestGR73_Sync",
          .outside = "WTestGR73_Sync",
          .call = [](int32_t s) { return int64_t{_Mob_WTestGR73_Sync(s, 1, kFile, kLine)}; },
          .callText = "Mob_WTestGR73_Sync( Handle=1(COM1), bOn=1 ) Sess=1",
          .answerText = "Mob_WTestGR73_Sync( bOn ) = 0",
-         .verify = [] { EXPECT_EQ(connector().syncOf(kestrun::SyncModel::GR73), 1); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WTestGR73_Sync"), "WTestGR73_Sync(1, 1)");
+             EXPECT_EQ(connector().syncOf(kestrun::SyncModel::GR73), 1);
+         }},
         {.name = "_Mob_WTestDR73_Sync",
          .outside = "WTestDR73_Sync",
          .call = [](int32_t s) { return int64_t{_Mob_WTestDR73_Sync(s, -2, kFile, kLine)}; },
          .callText = "Mob_WTestDR73_Sync( Handle=1(COM1), bOn=-2 ) Sess=1",
          .answerText = "Mob_WTestDR73_Sync( bOn ) = 0",
-         .verify = [] { EXPECT_EQ(connector().syncOf(kestrun::SyncModel::DR73), -2); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WTestDR73_Sync"), "WTestDR73_Sync(1, -2)");
+             EXPECT_EQ(connector().syncOf(kestrun::SyncModel::DR73), -2);
+         }},
     };
 }
 

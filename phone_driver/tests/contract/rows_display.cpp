@@ -3,6 +3,7 @@
 
 #include "contract/operation_contract.hpp"
 #include "halvar_display.h"
+#include "kestrun_call_log.hpp"
 #include "kestrun_model.hpp"
 #include "mob_enum.h"
 
@@ -38,14 +39,20 @@ std::vector<OpRow> displayRows() {
          .call = [](int32_t s) { return int64_t{_Mob_WRedirectDisplay(s, kFile, kLine)}; },
          .callText = "Mob_WRedirectDisplay( Handle=1(COM1) ) Sess=1",
          .answerText = "Mob_WRedirectDisplay() = 0",
-         .verify = [] { EXPECT_TRUE(display().redirected); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WRedirectDisplay"), "WRedirectDisplay(1)");
+             EXPECT_TRUE(display().redirected);
+         }},
         {.name = "_Mob_WRestoreDisplay",
          .outside = "WRestoreDisplay",
          .prepare = [] { display().redirected = true; },
          .call = [](int32_t s) { return int64_t{_Mob_WRestoreDisplay(s, kFile, kLine)}; },
          .callText = "Mob_WRestoreDisplay( Handle=1(COM1) ) Sess=1",
          .answerText = "Mob_WRestoreDisplay() = 0",
-         .verify = [] { EXPECT_FALSE(display().redirected); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WRestoreDisplay"), "WRestoreDisplay(1)");
+             EXPECT_FALSE(display().redirected);
+         }},
         {.name = "_Mob_WGetDisplay",
          .outside = "WGetDisplay",
          .call = [](int32_t s) {
@@ -71,27 +78,39 @@ std::vector<OpRow> displayRows() {
          .call = [](int32_t s) { return int64_t{_Mob_WSwitchOffDisplay(s, kFile, kLine)}; },
          .callText = "Mob_WSwitchOffDisplay( Handle=1(COM1) ) Sess=1",
          .answerText = "Mob_WSwitchOffDisplay() = 0",
-         .verify = [] { EXPECT_FALSE(display().on); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WSwitchOffDisplay"), "WSwitchOffDisplay(1)");
+             EXPECT_FALSE(display().on);
+         }},
         {.name = "_Mob_WSetDisplayContrast",
          .outside = "WSetDisplayContrast",
-         .call = [](int32_t s) { return int64_t{_Mob_WSetDisplayContrast(s, 200, kFile, kLine)}; },
-         .callText = "Mob_WSetDisplayContrast( Handle=1(COM1), bContrast=200, ) Sess=1",
+         .call = [](int32_t s) { return int64_t{_Mob_WSetDisplayContrast(s, 255, kFile, kLine)}; },
+         .callText = "Mob_WSetDisplayContrast( Handle=1(COM1), bContrast=255, ) Sess=1",
          .answerText = "Mob_WSetDisplayContrast() = 0",
-         .verify = [] { EXPECT_EQ(display().contrast, 200u); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WSetDisplayContrast"), "WSetDisplayContrast(1, 255)");
+             EXPECT_EQ(display().contrast, 255u);
+         }},
         {.name = "_Mob_WDisplayState",
          .outside = "WDisplayState",
          .call = [](int32_t s) { return int64_t{_Mob_WDisplayState(s, DisplayOff, kFile, kLine)}; },
          .callText = "Mob_WDisplayState( Handle=1(COM1), DisplayState=1(DisplayOff) ) Sess=1",
          .answerText = "Mob_WDisplayState() = 0",
          .sessionCheck = SessionCheck::NonZero,
-         .verify = [] { EXPECT_EQ(display().state, DisplayOff); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WDisplayState"), "WDisplayState(1, 1)");
+             EXPECT_EQ(display().state, DisplayOff);
+         }},
         {.name = "_Mob_WWriteDisplayContrastToZamber",
          .outside = "WWriteDisplayContrastToZamber",
          .call = [](int32_t s) { return int64_t{_Mob_WWriteDisplayContrastToZamber(s, 16, kFile, kLine)}; },
          .callText = "Mob_WWriteDisplayContrastToZamber( Handle=1(COM1), bDisplayContrast=0x10 ) Sess=1",
          .answerText = "Mob_WWriteDisplayContrastToZamber() = 0",
          .sessionCheck = SessionCheck::NonZero,
-         .verify = [] { EXPECT_EQ(display().storedContrast, 16u); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WWriteDisplayContrastToZamber"), "WWriteDisplayContrastToZamber(1, 16)");
+             EXPECT_EQ(display().storedContrast, 16u);
+         }},
         {.name = "_Mob_WWriteVRefForDisplayContrastToZamber",
          .outside = "WWriteVRefForDisplayContrastToZamber",
          .call = [](int32_t s) {
@@ -99,7 +118,10 @@ std::vector<OpRow> displayRows() {
          },
          .callText = "Mob_WWriteVRefForDisplayContrastToZamber( Handle=1(COM1), wVRef=65535 ) Sess=1",
          .answerText = "Mob_WWriteVRefForDisplayContrastToZamber() = 0",
-         .verify = [] { EXPECT_EQ(display().storedVRef, 65535u); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WWriteVRefForDisplayContrastToZamber"), "WWriteVRefForDisplayContrastToZamber(1, 65535)");
+             EXPECT_EQ(display().storedVRef, 65535u);
+         }},
     };
 }
 
@@ -111,14 +133,20 @@ std::vector<OpRow> patternRows() {
          .callText = "Mob_WWriteW73DisplayPattern( Handle=1(COM1), DisplayPattern=3(Chess) ) Sess=1",
          .answerText = "Mob_WWriteW73DisplayPattern() = 0",
          .sessionCheck = SessionCheck::NonZero,
-         .verify = [] { EXPECT_EQ(display().w73Pattern, Chess); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WWriteW73DisplayPattern"), "WWriteW73DisplayPattern(1, 3)");
+             EXPECT_EQ(display().w73Pattern, Chess);
+         }},
         {.name = "_Mob_WWriteR73DisplayPattern",
          .outside = "WWriteR73DisplayPattern",
          .call = [](int32_t s) { return int64_t{_Mob_WWriteR73DisplayPattern(s, FillLeft, kFile, kLine)}; },
          .callText = "Mob_WWriteR73DisplayPattern( Handle=1(COM1), DisplayPattern=5(FillLeft) ) Sess=1",
          .answerText = "Mob_WWriteR73DisplayPattern() = 0",
          .sessionCheck = SessionCheck::NonZero,
-         .verify = [] { EXPECT_EQ(display().r73Pattern, FillLeft); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WWriteR73DisplayPattern"), "WWriteR73DisplayPattern(1, 5)");
+             EXPECT_EQ(display().r73Pattern, FillLeft);
+         }},
         {.name = "_Mob_WWriteH73DisplayPattern",
          .outside = "WWriteH73DisplayPattern",
          .call = [](int32_t s) {
@@ -127,7 +155,10 @@ std::vector<OpRow> patternRows() {
          .callText = "Mob_WWriteH73DisplayPattern( Handle=1(COM1), DisplayPattern=10(TextAndCross_F9) ) Sess=1",
          .answerText = "Mob_WWriteH73DisplayPattern() = 0",
          .sessionCheck = SessionCheck::NonZero,
-         .verify = [] { EXPECT_EQ(display().h73Pattern, TextAndCross_F9); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WWriteH73DisplayPattern"), "WWriteH73DisplayPattern(1, 10)");
+             EXPECT_EQ(display().h73Pattern, TextAndCross_F9);
+         }},
         {.name = "_Mob_WWriteGenericDisplayPattern",
          .outside = "WWriteGenericDisplayPattern",
          .call = [](int32_t s) {
@@ -137,6 +168,7 @@ std::vector<OpRow> patternRows() {
          .answerText = "Mob_WWriteGenericDisplayPattern() = 0",
          .sessionCheck = SessionCheck::NonZero,
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WWriteGenericDisplayPattern"), "WWriteGenericDisplayPattern(1, 2, 64, 101)");
              EXPECT_EQ(display().genericPattern, Grid);
              EXPECT_EQ(display().genericRows, 64u);
              EXPECT_EQ(display().genericCols, 101u);
@@ -146,7 +178,10 @@ std::vector<OpRow> patternRows() {
          .call = [](int32_t s) { return int64_t{_Mob_WGenerateDisplayPattern(s, 6, kFile, kLine)}; },
          .callText = "Mob_WGenerateDisplayPattern( Handle=1(COM1), Pattern=6 ) Sess=1",
          .answerText = "Mob_WGenerateDisplayPattern() = 0",
-         .verify = [] { EXPECT_EQ(display().generatedPattern, 6); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WGenerateDisplayPattern"), "WGenerateDisplayPattern(1, 6)");
+             EXPECT_EQ(display().generatedPattern, 6);
+         }},
         {.name = "_Mob_WGPWriteDisplayPattern",
          .outside = "WGPWriteDisplayPattern",
          .frame = Frame::NoSession,
@@ -154,7 +189,10 @@ std::vector<OpRow> patternRows() {
          .callText = "Mob_WGPWriteDisplayPattern( eHwProject=5(HW_KENNUNG_W5) )",
          .answerText = "Mob_WGPWriteDisplayPattern() = 0",
          .outsideAnswerJudged = false,
-         .verify = [] { EXPECT_EQ(display().gpHwProject, 5); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WGPWriteDisplayPattern"), "WGPWriteDisplayPattern(5)");
+             EXPECT_EQ(display().gpHwProject, 5);
+         }},
         {.name = "_Mob_WWriteDisplay",
          .outside = "WWriteDisplay",
          .call = [](int32_t s) {
@@ -193,6 +231,7 @@ std::vector<OpRow> patternRows() {
          .answerText = "Mob_WWriteDisplayGeneric() = 0",
          .sessionCheck = SessionCheck::NonZero,
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WWriteDisplayGeneric"), "WWriteDisplayGeneric(1, 1, 4, 4, [00 01 02 03 10 11 12 13 20 21 22 23])");
              const auto rows = numberedRows<3 * 4>(4);
              EXPECT_EQ(display().lastGenericWrite.cols, 4u);
              EXPECT_EQ(display().lastGenericWrite.bytes, std::vector<uint8_t>(rows.begin(), rows.end()));

@@ -2,6 +2,7 @@
 
 #include "contract/operation_contract.hpp"
 #include "halvar_keypad.h"
+#include "kestrun_call_log.hpp"
 #include "kestrun_model.hpp"
 #include "mob_enum.h"
 
@@ -22,7 +23,10 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WRedirectKeypad( Handle=1(COM1) ) Sess=1",
          .answerText = "Mob_WRedirectKeypad() = 0",
          .sessionCheck = SessionCheck::NonZero,
-         .verify = [] { EXPECT_TRUE(keypad().redirected); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WRedirectKeypad"), "WRedirectKeypad(1)");
+             EXPECT_TRUE(keypad().redirected);
+         }},
         {.name = "_Mob_WRestoreKeypad",
          .outside = "WRestoreKeypad",
          .prepare = [] { keypad().redirected = true; },
@@ -30,7 +34,10 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WRestoreKeypad( Handle=1(COM1) ) Sess=1",
          .answerText = "Mob_WRestoreKeypad() = 0",
          .sessionCheck = SessionCheck::NonZero,
-         .verify = [] { EXPECT_FALSE(keypad().redirected); }},
+         .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WRestoreKeypad"), "WRestoreKeypad(1)");
+             EXPECT_FALSE(keypad().redirected);
+         }},
         {.name = "_Mob_WGetQ73Keypad",
          .outside = "WGetQ73Keypad",
          .prepare = [] { keypad().key(KeypadModel::Q73) = {'1', KeyPressed}; },
@@ -125,6 +132,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressQ73Keypad( Handle=1(COM1), cKeyCode=A, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressQ73Keypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressQ73Keypad"), "WPressQ73Keypad(1, 65, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::Q73).code, 'A');
              EXPECT_EQ(keypad().key(KeypadModel::Q73).state, KeyPressed);
          }},
@@ -134,6 +142,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressH73NKeypad( Handle=1(COM1), cKeyCode=B, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressH73NKeypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressH73NKeypad"), "WPressH73NKeypad(1, 66, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::H73N).code, 'B');
              EXPECT_EQ(keypad().key(KeypadModel::H73N).state, KeyPressed);
          }},
@@ -143,6 +152,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressJ73Keypad( Handle=1(COM1), cKeyCode=C, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressJ73Keypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressJ73Keypad"), "WPressJ73Keypad(1, 67, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::J73).code, 'C');
              EXPECT_EQ(keypad().key(KeypadModel::J73).state, KeyPressed);
          }},
@@ -152,6 +162,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressT75Keypad( Handle=1(COM1), cKeyCode=D, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressT75Keypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressT75Keypad"), "WPressT75Keypad(1, 68, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::T75).code, 'D');
              EXPECT_EQ(keypad().key(KeypadModel::T75).state, KeyPressed);
          }},
@@ -161,6 +172,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressF84Keypad( Handle=1(COM1), cKeyCode=E, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressF84Keypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressF84Keypad"), "WPressF84Keypad(1, 69, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::F84).code, 'E');
              EXPECT_EQ(keypad().key(KeypadModel::F84).state, KeyPressed);
          }},
@@ -170,6 +182,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressF84GvestraKeypad( Handle=1(COM1), cKeyCode=F, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressF84GvestraKeypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressF84GvestraKeypad"), "WPressF84GvestraKeypad(1, 70, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::F84Gvestra).code, 'F');
              EXPECT_EQ(keypad().key(KeypadModel::F84Gvestra).state, KeyPressed);
          }},
@@ -179,6 +192,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressB96Keypad( Handle=1(COM1), cKeyCode=G, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressB96Keypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressB96Keypad"), "WPressB96Keypad(1, 71, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::B96).code, 'G');
              EXPECT_EQ(keypad().key(KeypadModel::B96).state, KeyPressed);
          }},
@@ -188,6 +202,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WPressB96SliderKeypad( Handle=1(COM1), cKeyCode=H, eKeyState=0(KeyPressed) ) Sess=1",
          .answerText = "Mob_WPressB96SliderKeypad() = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WPressB96SliderKeypad"), "WPressB96SliderKeypad(1, 72, 0)");
              EXPECT_EQ(keypad().key(KeypadModel::B96Slider).code, 'H');
              EXPECT_EQ(keypad().key(KeypadModel::B96Slider).state, KeyPressed);
          }},
@@ -210,6 +225,7 @@ std::vector<OpRow> keypadRows() {
          .callText = "Mob_WClickABrannoxKey(Handle=1(COM1), PulseWidth=10, HowManyBursts=3, AsicVolume=255 ) Sess=1",
          .answerText = "Mob_WClickABrannoxKey( ) = 0",
          .verify = [] {
+             EXPECT_EQ(kestrun::lastCall("WClickABrannoxKey"), "WClickABrannoxKey(1, 10, 3, 255)");
              EXPECT_EQ(keypad().clickPulseWidth, 10u);
              EXPECT_EQ(keypad().clickBursts, 3u);
              EXPECT_EQ(keypad().clickVolume, 255u);

@@ -3,6 +3,7 @@
 
 // Shared steps of the peripheral functions of the simulated phone.
 
+#include "core/call_log.hpp"
 #include "devices_common.hpp"
 #include "kestrun_model.hpp"
 #include "kestrun_peripherals.h"
