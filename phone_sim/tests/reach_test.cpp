@@ -31,6 +31,7 @@ protected:
                  return WGetHardwareIdentification(handle, &project);
              }},
             {"devices", [this] { return WSimulateChipCard(handle); }},
+            {"transmit power", [this] { return WSetTxProgrammingWord(handle, 0x1234); }},
             {"modes", [this] {
                  int32_t mode = 0;
                  return WTestServiceMode(handle, &mode);
@@ -58,6 +59,7 @@ protected:
         EXPECT_EQ(phone().peripherals.keypad.key(kestrun::KeypadModel::F84).code, '0') << why;
         EXPECT_EQ(phone().peripherals.signals.vibraOf(kestrun::VibraModel::B96), 1) << why;
         EXPECT_EQ(phone().peripherals.connector.syncOf(kestrun::SyncModel::DR73), 0) << why;
+        EXPECT_EQ(phone().txPower.txProgrammingWord, kestrun::Phone{}.txPower.txProgrammingWord) << why;
     }
 };
 
