@@ -15,6 +15,7 @@
 #include "halvar_keypad.h"
 #include "halvar_signals.h"
 #include "halvar_connector.h"
+#include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "mob_enum.h"
 
