@@ -14,6 +14,7 @@
 #include "kestrun_model/mode_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
+#include "kestrun_model/tx_power_state.hpp"
 #include "kestrun_control.h"
 
 namespace kestrun {
@@ -27,6 +28,7 @@ struct Phone {
     ErrorState error;
     DevicesState devices;
     StorageState storage;
+    TxPowerState txPower;
 };
 
 // The simulated phone of this process.
