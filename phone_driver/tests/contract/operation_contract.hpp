@@ -32,8 +32,7 @@ enum class Frame {
 // Which session numbers an operation refuses before it looks its session up.
 enum class SessionCheck {
     LookupOnly,  // none: the lookup refuses 0, negative numbers, numbers above 50 and unknown ones
-    NonZero,     // session 0
-    Positive,    // session 0 and negative numbers
+    NonZero,     // session 0 (tested as unsigned: negative numbers go on to the lookup)
 };
 
 // One driver operation, as it behaves on the default simulated phone with a session (number

@@ -163,9 +163,8 @@ TEST_P(SessionContract, RefusedSessionsReturnTheLookupStatusUntracedWithoutOutsi
         int32_t status;
     };
     const bool zeroRefused = row.sessionCheck != SessionCheck::LookupOnly;
-    const bool negativeRefused = row.sessionCheck == SessionCheck::Positive;
     for (const Refused refused : {Refused{0, zeroRefused ? MOB_ERR_LIBRARY : MOB_ERR_SESSION_INVALID},
-                                  Refused{-1, negativeRefused ? MOB_ERR_LIBRARY : MOB_ERR_SESSION_INVALID},
+                                  Refused{-1, MOB_ERR_SESSION_INVALID},
                                   Refused{51, MOB_ERR_SESSION_INVALID}, Refused{7, MOB_ERR_SESSION_UNKNOWN}}) {
         int64_t result = 0;
         const Lines lines = captureLines([&] { result = row.call(refused.session); });
