@@ -11,6 +11,7 @@
 #include "halvar_modes.h"
 #include "halvar_identity.h"
 #include "halvar_mobile_type.h"
+#include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "mob_enum.h"
 

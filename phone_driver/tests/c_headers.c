@@ -8,12 +8,101 @@
 #include "halvar_modes.h"
 #include "halvar_identity.h"
 #include "halvar_mobile_type.h"
+#include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "mob_enum.h"
+
+#include <string.h>
 
 int halvar_c_headers_compile(void) {
     MobSessionRecord record = {1, 1, 0, -1, 0, -1};
     return record.sessionNo + (int)sizeof(int32_t);
+}
+
+/* Every receiver calibration operation called from C with arguments of its declared types. */
+int halvar_rx_calibration_calls(int32_t s) {
+    static const char file[] = "c";
+    AGCData agc;
+    GainDependenceList list;
+    IQValues drift;
+    double table[MOB_GAIN_DEV_TABLE_SIZE] = {0};
+    double value = 0.0;
+    uint16_t u16 = 0, v16 = 0;
+    int16_t o[6] = {0};
+    uint8_t a[2] = {0};
+    int32_t index = 0;
+    const uint8_t scenario[2] = {1, 2};
+    int32_t r = 0;
+    memset(&agc, 0, sizeof agc);
+    memset(&list, 0, sizeof list);
+    memset(&drift, 0, sizeof drift);
+    agc.tripleBand.GainPgcOff[0] = 1;
+    r |= _Mob_WWriteDualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteH73NDualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteF84DualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB97DualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB97DualBandStaticAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB96TripleBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB96KvHitTriBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB96ZvTriBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteDR84TripleBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteDR84JvTriBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteVR84DualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteQuadroBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteQuadroBandAGCBlock96ToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteH73NGainDevPgcDataToFlash(s, &list, file, 1);
+    r |= _Mob_WWriteF84GainDevPgcDataToFlash(s, &list, file, 1);
+    r |= _Mob_WWriteB96GainDevPgcDataToFlash(s, &list, file, 1);
+    r |= _Mob_WReadQ73BrightGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadH73NGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadF84BrightGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadF84DurvixGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadB96ZvGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadDR84GainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadH73NGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadF84BrightGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadF84DurvixGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadB96ZvGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadDR84GainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadGainDevPgcIndex(s, 16, table, 0, file, 1);
+    r |= _Mob_WReadGainDevPgcValue(s, 16, &value, 0, 0, file, 1);
+    r |= _Mob_WCalculateQ73BrghtGainDevPgc(s, &agc, 0, 0, file, 1);
+    r |= _Mob_WGetPowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetH73NPowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetF84PowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetB96PowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetT75PowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WWriteIQOffsetAmplToZinlet(s, -1, 1, -2, 2, 3, 4, file, 1);
+    r |= _Mob_WWriteF84IQOffsetAmplToZinlet(s, -1, 1, -2, 2, 3, 4, file, 1);
+    r |= _Mob_WWriteB96IQOffsetAmplToZinlet(s, -1, 1, -2, 2, -3, 3, 3, 4, file, 1);
+    r |= _Mob_WWriteH73NIQOffsetAmplToZinlet(s, -1, 1, 3, 4, file, 1);
+    r |= _Mob_WReadIQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &a[0], &a[1], file, 1);
+    r |= _Mob_WReadF84IQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &a[0], &a[1], file, 1);
+    r |= _Mob_WReadB96IQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &a[0], &a[1], file, 1);
+    r |= _Mob_WReadH73NIQOffsetAmplFromZinlet(s, &o[0], &o[1], &a[0], &a[1], file, 1);
+    r |= _Mob_WGetIQMeanValues(s, 0, &o[0], &o[1], file, 1);
+    r |= _Mob_WGetVR84SMIQValues(s, 1, &u16, &v16, file, 1);
+    r |= _Mob_WGetIQDriftValues(s, &drift, file, 1);
+    r |= _Mob_WSetAFC(s, 1, file, 1);
+    r |= _Mob_WSetAFCNew(s, 1, file, 1);
+    r |= _Mob_WReadAFC(s, &u16, file, 1);
+    r |= _Mob_WReadAFCNew(s, &u16, file, 1);
+    r |= _Mob_WSetChannelHitachi(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelHitachiIV(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelHitachiIVPlus(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelDurvix(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelDurvixPlus(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetBandWithChannel(s, DCS_1800, 600, MonCh, LNAHigh, -3, file, 1);
+    r |= _Mob_WCalc_DR84_ARFCN2LinFreqIdx(10, E_GSM_900, Triband, &index, file, 1);
+    r |= _Mob_WSetRXTXTiming(s, servModeRxOn, file, 1);
+    r |= _Mob_WSetTimingScenario(s, 2, scenario, file, 1);
+    r |= _Mob_WActivateTiming(s, file, 1);
+    r |= _Mob_WSetIPCoefficientsConexant(s, 0, 255, 1, 128, file, 1);
+    r |= _Mob_WWriteIPCoefficientsConexantToZinlet(s, 0, 255, 1, 128, file, 1);
+    r |= _Mob_WSetIPCorrectionConexant(s, IP2On, file, 1);
+    r |= _Mob_WSetConexantVCXOCapA(s, 64, file, 1);
+    return r + (int)(sizeof(AGCDualBandData) + sizeof(AGCDR84Data) + sizeof(AGCB97DualBandData) +
+                     sizeof(AGCQuadBandData));
 }
 
 _Static_assert(sizeof(PrechargeBlock) == 38, "the precharge block is 38 bytes");

@@ -12,6 +12,7 @@
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/rx_calibration_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
 #include "kestrun_model/tx_power_state.hpp"
@@ -28,6 +29,7 @@ struct Phone {
     ErrorState error;
     DevicesState devices;
     StorageState storage;
+    RxCalibrationState rxCalibration;
     TxPowerState txPower;
 };
 

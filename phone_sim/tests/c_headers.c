@@ -8,5 +8,6 @@
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
 #include "kestrun_profile.h"
+#include "kestrun_rx_calibration.h"
 
 int kestrun_c_headers_compile(void) { return KESTRUN_TEXT_SIZE; }

@@ -36,6 +36,7 @@ protected:
                  int32_t mode = 0;
                  return WTestServiceMode(handle, &mode);
              }},
+            {"receiver calibration", [this] { return WSetAFC(handle, 1); }},
         };
     }
 
@@ -51,6 +52,7 @@ protected:
         EXPECT_FALSE(phone().storage.ees.started()) << why;
         EXPECT_TRUE(phone().storage.userDataValid[1]) << why;
         EXPECT_FALSE(phone().devices.simCard.simulated) << why;
+        EXPECT_EQ(phone().rxCalibration.frequency.afc, 2048) << why;
         EXPECT_EQ(phone().txPower.txProgrammingWord, kestrun::Phone{}.txPower.txProgrammingWord) << why;
     }
 };

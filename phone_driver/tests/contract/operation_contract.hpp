@@ -71,6 +71,9 @@ struct OpRow {
     // True for the operation that opens the link: it runs on a session whose link is closed,
     // and the closed-link check does not apply.
     bool opensTheLink = false;
+    // False for an operation that makes its outside call without a link test: with the link
+    // closed it calls out with handle -1, and the outside answer decides.
+    bool linkTested = true;
     // Checks the simulated phone after a successful call.
     std::function<void()> verify{};
     // Undoes, after each check, what the operation changed beyond the phone and the sessions

@@ -145,6 +145,14 @@ TEST_P(SessionContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) {
         const int32_t s = freshSession(level, false);
         int64_t result = 0;
         const Lines lines = captureLines([&] { result = row.call(s); });
+        if (!row.linkTested) {
+            // The outside call is made with handle -1; the simulated phone answers it.
+            EXPECT_EQ(result, row.result);
+            EXPECT_EQ(callAndAnswerLines(lines),
+                      (Lines{callLineAt(closed(row.callText), kLine), successLine(closed(row.answerText))}));
+            EXPECT_EQ(callsOf(row), 1u);
+            continue;
+        }
         EXPECT_EQ(result, row.failedResult);
         Lines expected{callLineAt(closed(row.callText), kLine), failureLine(closed(failedAnswerOf(row)))};
         const bool detail = level >= TRACE_LEVEL_ERROR_DETAIL;
