@@ -59,4 +59,13 @@ TEST_F(RxCalibration, MeasurementsNeedACountAndSettingsTheirTables) {
     EXPECT_EQ(power, 0);
 }
 
+TEST_F(RxCalibration, TheDriftRecordIsAPreloadableTable) {
+    const int32_t drift[] = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0xFF};
+    ASSERT_EQ(KestrunSim_PreloadTable("IqDrift", drift, 8), 0);
+    EXPECT_NE(KestrunSim_PreloadTable("IqDrift", drift, 7), 0);
+    std::array<uint8_t, KESTRUN_IQ_DRIFT_SIZE> record{};
+    ASSERT_NE(WGetIQDriftValues(handle, record.data()), 0);
+    EXPECT_EQ(record, (std::array<uint8_t, KESTRUN_IQ_DRIFT_SIZE>{0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0xFF}));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // IQ offsets and amplitudes in ZINLET, IQ mean values, VR84 SM IQ means and the drift record.
 
+#include "core/tables.hpp"
 #include "rx_calibration/rx_call.hpp"
 
 #include <algorithm>
@@ -8,6 +9,8 @@ using namespace kestrun;
 using namespace kestrun::rx;
 
 namespace {
+
+const PhoneTable iqDrift("IqDrift", [](Phone& p) -> auto& { return p.rxCalibration.iq.drift; }, 0, 0xFF);
 
 int32_t writeOffsets(CallSite& site, int32_t handle, const char* variant, const IqOffsetRecord& record) {
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
