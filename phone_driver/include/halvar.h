@@ -11,6 +11,13 @@
 #include "halvar_modes.h"
 #include "halvar_identity.h"
 #include "halvar_mobile_type.h"
+#include "halvar_audio.h"
+#include "halvar_dsp.h"
+#include "halvar_sensors.h"
+#include "halvar_analog.h"
+#include "halvar_irda.h"
+#include "halvar_i2c.h"
+#include "halvar_bluetooth.h"
 #include "mob_enum.h"
 
 #endif

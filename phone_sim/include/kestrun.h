@@ -13,5 +13,6 @@
 #include "kestrun_storage.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
+#include "kestrun_modules.h"
 
 #endif

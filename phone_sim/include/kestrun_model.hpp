@@ -12,6 +12,7 @@
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/modules_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
 #include "kestrun_control.h"
@@ -27,6 +28,7 @@ struct Phone {
     ErrorState error;
     DevicesState devices;
     StorageState storage;
+    ModulesState modules;
 };
 
 // The simulated phone of this process.

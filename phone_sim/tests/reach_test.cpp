@@ -35,6 +35,7 @@ protected:
                  int32_t mode = 0;
                  return WTestServiceMode(handle, &mode);
              }},
+            {"modules", [this] { return WStartNFControl(handle); }},
         };
     }
 
@@ -50,6 +51,7 @@ protected:
         EXPECT_FALSE(phone().storage.ees.started()) << why;
         EXPECT_TRUE(phone().storage.userDataValid[1]) << why;
         EXPECT_FALSE(phone().devices.simCard.simulated) << why;
+        EXPECT_FALSE(phone().modules.audio.nfControl) << why;
     }
 };
 

@@ -184,7 +184,7 @@ TEST_P(OutsideCallContract, FailedOutsideCallGivesTheFailureAndAtLevel4ItsDetail
     EXPECT_EQ(callsOf(row), before + 1);
     if (!row.outsideAnswerJudged) {
         // Success, with the caller's buffers as a failure leaves them.
-        std::string answer = failedAnswerOf(row);
+        std::string answer = row.unjudgedAnswer.value_or(failedAnswerOf(row));
         if (const size_t status = answer.rfind("= 0xbffc19f7"); status != std::string::npos)
             answer.replace(status, 12, "= 0");
         EXPECT_EQ(result, row.unjudgedFailedResult);
