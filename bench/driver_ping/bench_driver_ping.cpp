@@ -44,6 +44,7 @@ const Setup& setup() {
         fs::create_directories(made.dir);
         fs::current_path(made.dir);
         KestrunSim_Reset();
+        KestrunSim_ConnectPhone(2, 1);  // the loud session's port
         int32_t tracerSession = 0;
         tracer_init("TERMINAL:0:FILE:0:MAXFILES:010:FILENAME:tracefile", &tracerSession);
         made.quietSession = startSession(tracerSession, 1, 0);

@@ -18,6 +18,7 @@
 #include "halvar_irda.h"
 #include "halvar_i2c.h"
 #include "halvar_bluetooth.h"
+#include "halvar_tx_power.h"
 #include "mob_enum.h"
 
 #endif

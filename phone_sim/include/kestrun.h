@@ -14,5 +14,6 @@
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
 #include "kestrun_modules.h"
+#include "kestrun_tx_power.h"
 
 #endif

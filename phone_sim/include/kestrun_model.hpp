@@ -15,6 +15,7 @@
 #include "kestrun_model/modules_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
+#include "kestrun_model/tx_power_state.hpp"
 #include "kestrun_control.h"
 
 namespace kestrun {
@@ -29,6 +30,7 @@ struct Phone {
     DevicesState devices;
     StorageState storage;
     ModulesState modules;
+    TxPowerState txPower;
 };
 
 // The simulated phone of this process.

@@ -31,6 +31,7 @@ protected:
                  return WGetHardwareIdentification(handle, &project);
              }},
             {"devices", [this] { return WSimulateChipCard(handle); }},
+            {"transmit power", [this] { return WSetTxProgrammingWord(handle, 0x1234); }},
             {"modes", [this] {
                  int32_t mode = 0;
                  return WTestServiceMode(handle, &mode);
@@ -52,6 +53,7 @@ protected:
         EXPECT_TRUE(phone().storage.userDataValid[1]) << why;
         EXPECT_FALSE(phone().devices.simCard.simulated) << why;
         EXPECT_FALSE(phone().modules.audio.nfControl) << why;
+        EXPECT_EQ(phone().txPower.txProgrammingWord, kestrun::Phone{}.txPower.txProgrammingWord) << why;
     }
 };
 

@@ -136,7 +136,7 @@ TEST_F(PhoneSession, EachCommandSendsItsCodeAndPackedParameters) {
         SCOPED_TRACE(c.what);
         phone.clearLog();
         EXPECT_EQ(c.call(session), 0);
-        EXPECT_EQ(sent(), c.frame);
+        EXPECT_SENT(c.frame);
     }
 }
 

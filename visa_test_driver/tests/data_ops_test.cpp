@@ -59,7 +59,7 @@ TEST_F(PhoneSession, ThePowerRampTravelsAsOneBlockOf32Words) {
     const Bytes wire = commandFrame(0xC9, {1, 66}) + blockFrame(rampData());
     ASSERT_EQ(wire.size(), 9u + 66u);
     EXPECT_EQ(editRamp(session, rampValues()), 0);
-    EXPECT_EQ(sent(), wire);
+    EXPECT_SENT(wire);
 
     // The same block from two arrays of 16; 0x771100 travels as 00 11.
     phone.clearLog();
@@ -71,7 +71,7 @@ TEST_F(PhoneSession, ThePowerRampTravelsAsOneBlockOf32Words) {
         second[i] = values[16 + i];
     }
     EXPECT_EQ(Q73_SetPowerRamp(session, first.data(), second.data()), 0);
-    EXPECT_EQ(sent(), wire);
+    EXPECT_SENT(wire);
     second[0] = 0x771100;
     EXPECT_EQ(Q73_SetPowerRamp(session, first.data(), second.data()), 0);
     phone.settle();
@@ -86,7 +86,7 @@ TEST_F(PhoneSession, ThePowerRampTravelsAsOneBlockOf32Words) {
 
 TEST_F(PhoneSession, VoiceGainsAreCheckedInOrderThenSentAsNineWords) {
     EXPECT_EQ(voiceGains(session, {0, 1, 2, 3, 4, 5, 6, 0xFFFF, 0x1234}), 0);
-    EXPECT_EQ(sent(), commandFrame(0xCB, {1, 20}) + blockFrame(words({0, 1, 2, 3, 4, 5, 6, 0xFFFF, 0x1234})));
+    EXPECT_SENT(commandFrame(0xCB, {1, 20}) + blockFrame(words({0, 1, 2, 3, 4, 5, 6, 0xFFFF, 0x1234})));
 
     phone.clearLog();
     struct Case {
@@ -115,7 +115,7 @@ TEST_F(PhoneSession, FilterParametersAreAllCheckedButOnlyTheFirstNineTravel) {
     for (int i = 0; i < 20; ++i) values[i] = 0x100 * (i + 1) + i;
     EXPECT_EQ(filter(session, values), 0);
     // The block announces a last-frame length of 20: 18 data bytes, values 1 to 9.
-    EXPECT_EQ(sent(), commandFrame(0xCA, {1, 20}) +
+    EXPECT_SENT(commandFrame(0xCA, {1, 20}) +
                           blockFrame(words({values[0], values[1], values[2], values[3], values[4], values[5],
                                             values[6], values[7], values[8]})));
 
@@ -140,7 +140,7 @@ TEST_F(PhoneSession, FilterParametersAreAllCheckedButOnlyTheFirstNineTravel) {
 
 TEST_F(PhoneSession, ToneChangeSendsSixCommandsAndStopsAtTheFirstFailure) {
     EXPECT_EQ(Q73_ToneChange(session, 1, 0x102, -1, 0x10000, 5, 6), 0);
-    EXPECT_EQ(sent(), commandFrame(0x94, {1, 0}) + commandFrame(0x95, {2, 1}) + commandFrame(0x96, {0xFF, 0xFF}) +
+    EXPECT_SENT(commandFrame(0x94, {1, 0}) + commandFrame(0x95, {2, 1}) + commandFrame(0x96, {0xFF, 0xFF}) +
                           commandFrame(0x97, {0, 0}) + commandFrame(0x98, {5, 0}) + commandFrame(0x99, {6, 0}));
     EXPECT_EQ(phone.state().tones[1], 0x102);
     EXPECT_EQ(phone.state().tones[5], 6);
@@ -169,7 +169,7 @@ TEST_F(PhoneSession, ReadingsComeFromTheirReplyBytes) {
     EXPECT_EQ(b2, 0x5A);
     EXPECT_EQ(b3, 0xFF);
     ASSERT_TRUE(phone.waitForStationBytes(2 * (9 + 1)));
-    EXPECT_EQ(sent(), commandFrame(0x5B) + Bytes{0x06} + commandFrame(0x72) + Bytes{0x06});
+    EXPECT_SENT(commandFrame(0x5B) + Bytes{0x06} + commandFrame(0x72) + Bytes{0x06});
 
     EXPECT_EQ(Q73_GetRMSValue(session, nullptr), Q73_ERROR_PARAMETER2);
     EXPECT_EQ(Q73_GetBatteryValue(session, nullptr, &b2, &b3), Q73_ERROR_PARAMETER2);
@@ -234,7 +234,7 @@ TEST_F(PhoneSession, PingStartsTheMeasurementUntilItAnswersThenStopsIt) {
         phone.clearLog();
         phone.scriptAnswers(c.answers);
         EXPECT_EQ(Q73_PingMobile(session, c.tries), c.expected);
-        EXPECT_EQ(sent(), c.wire);
+        EXPECT_SENT(c.wire);
     }
 }
 
@@ -266,7 +266,7 @@ TEST_F(PhoneSession, MobileOnSelectsTheModeOnceMoreOnFailureAndAlwaysWaits) {
         EXPECT_DOUBLE_EQ(Timer() - before, c.waited);
         Bytes wire;
         for (std::size_t i = 0; i < c.frames; ++i) wire = wire + commandFrame(0x3C, {0, 1});
-        EXPECT_EQ(sent(), wire);
+        EXPECT_SENT(wire);
     }
     Util_SetVirtualClock(0);
 }

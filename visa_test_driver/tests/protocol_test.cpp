@@ -44,14 +44,14 @@ TEST_F(PhoneSession, ACommandFrameCarriesItsCheckAndTheAcknowledgeDecidesTheResu
         phone.clearLog();
         phone.scriptAnswers({c.answer});
         EXPECT_EQ(Q73_SendCommand(session, 0x0A, 0xA9, 0x05, 0xAB, 0xCD, 0x00, 0x00), c.expected);
-        EXPECT_EQ(sent(), (Bytes{0x01, 0x0A, 0xA9, 0x05, 0xAB, 0xCD, 0x00, 0x00, 0xC1}));
+        EXPECT_SENT((Bytes{0x01, 0x0A, 0xA9, 0x05, 0xAB, 0xCD, 0x00, 0x00, 0xC1}));
     }
 }
 
 TEST_F(PhoneSession, ControlAndLineEndBytesTravelUnchangedBothWays) {
     // Newline, carriage return, XON, XOFF and ETX inside the frames.
     EXPECT_EQ(Q73_SendCommand(session, 0x0A, 0x0A, 0x0D, 0x11, 0x13, 0x03, 0x0A), 0);
-    EXPECT_EQ(sent(), commandFrame(0x0A, {0x0A, 0x0D, 0x11, 0x13, 0x03, 0x0A}));
+    EXPECT_SENT(commandFrame(0x0A, {0x0A, 0x0D, 0x11, 0x13, 0x03, 0x0A}));
 
     phone.setReply(kReplyCode, {0x0A, 0x0D, 0x11, 0x13, 0x03, 0x0A, 0x00});
     phone.setReplyFirstByte(0x0D);
@@ -67,7 +67,7 @@ TEST_F(PhoneSession, StrayBytesWaitingBeforeAnExchangeAreDiscarded) {
     EXPECT_EQ(Q73_SetLnaLow(session), 0);
     phone.sendStray({0x15});
     EXPECT_EQ(Q73_SetLnaHigh(session), 0);
-    EXPECT_EQ(sent(), commandFrame(0x33) + commandFrame(0x34));
+    EXPECT_SENT(commandFrame(0x33) + commandFrame(0x34));
 }
 
 TEST_F(PhoneSession, AReplySentByteByByteIsGatheredWithinTheTimeOut) {
@@ -78,7 +78,7 @@ TEST_F(PhoneSession, AReplySentByteByByteIsGatheredWithinTheTimeOut) {
     EXPECT_EQ(out.read(session), 0);
     EXPECT_EQ(out.v, (std::array<uint8_t, 7>{1, 2, 3, 4, 5, 6, 7}));
     ASSERT_TRUE(phone.waitForStationBytes(9 + 1));
-    EXPECT_EQ(sent(), commandFrame(kReplyCode) + kAck);
+    EXPECT_SENT(commandFrame(kReplyCode) + kAck);
 }
 
 TEST_F(PhoneSession, DataBlocksFollowTheCommandEachWithItsAcknowledge) {
@@ -91,7 +91,7 @@ TEST_F(PhoneSession, DataBlocksFollowTheCommandEachWithItsAcknowledge) {
     const Bytes wire = commandFrame(kCode, {2, 10, 0xA1, 0xA2, 0xA3, 0xA4}) + blockFrame(first) + blockFrame(last);
 
     EXPECT_EQ(Q73_SendData(session, kCode, 2, 10, 0xA1, 0xA2, 0xA3, 0xA4, data.data()), 0);
-    EXPECT_EQ(sent(), wire);
+    EXPECT_SENT(wire);
     EXPECT_EQ(phone.toStation(), (Bytes{0x06, 0x06, 0x06}));
     EXPECT_EQ(phone.state().data.at(kCode), data);
 
@@ -99,25 +99,25 @@ TEST_F(PhoneSession, DataBlocksFollowTheCommandEachWithItsAcknowledge) {
     phone.clearLog();
     phone.scriptAnswers({Answer::ack(), Answer::nak()});
     EXPECT_EQ(Q73_SendData(session, kCode, 2, 10, 0xA1, 0xA2, 0xA3, 0xA4, data.data()), Q73_EXCHANGE_FAILED);
-    EXPECT_EQ(sent(), wire);
+    EXPECT_SENT(wire);
     EXPECT_EQ(phone.toStation(), (Bytes{0x06, 0x15, 0x06}));
 
     // A refused command sends no block.
     phone.clearLog();
     phone.scriptAnswers({Answer::nak()});
     EXPECT_EQ(Q73_SendData(session, kCode, 2, 10, 0, 0, 0, 0, data.data()), Q73_EXCHANGE_FAILED);
-    EXPECT_EQ(sent(), commandFrame(kCode, {2, 10}));
+    EXPECT_SENT(commandFrame(kCode, {2, 10}));
 
     // Without blocks only the command travels; no data is needed.
     phone.clearLog();
     EXPECT_EQ(Q73_SendData(session, kCode, 0, 0, 1, 2, 3, 4, nullptr), 0);
-    EXPECT_EQ(sent(), commandFrame(kCode, {0, 0, 1, 2, 3, 4}));
+    EXPECT_SENT(commandFrame(kCode, {0, 0, 1, 2, 3, 4}));
 
     // The shortest and the longest last block.
     phone.clearLog();
     EXPECT_EQ(Q73_SendData(session, kCode, 1, 2, 0, 0, 0, 0, data.data()), 0);
     EXPECT_EQ(Q73_SendData(session, kCode, 1, 254, 0, 0, 0, 0, data.data()), 0);
-    EXPECT_EQ(sent(), commandFrame(kCode, {1, 2}) + blockFrame({}) + commandFrame(kCode, {1, 254}) + blockFrame(first));
+    EXPECT_SENT(commandFrame(kCode, {1, 2}) + blockFrame({}) + commandFrame(kCode, {1, 254}) + blockFrame(first));
 }
 
 TEST_F(PhoneSession, ADataTransferWithAnImpossibleLastBlockOrNoDataIsRefusedBeforeSending) {
@@ -159,7 +159,7 @@ TEST_F(PhoneSession, ABadReplyIsAnsweredWithNakAndReadAgainUpToFiveTimes) {
         EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(kSessionTimeoutMs));
         EXPECT_EQ(out.v, c.expected == 0 ? good : kUntouched);
         ASSERT_TRUE(phone.waitForStationBytes(9 + c.answers.size()));
-        EXPECT_EQ(sent(), commandFrame(kReplyCode) + c.answers);
+        EXPECT_SENT(commandFrame(kReplyCode) + c.answers);
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(PhoneSession, AMissingOrCutReplyFailsTheReadAndLeavesTheOutputs) {
         Outputs out;
         EXPECT_EQ(out.read(session), Q73_READ_FAILED);
         EXPECT_EQ(out.v, kUntouched);
-        EXPECT_EQ(sent(), commandFrame(kReplyCode));  // neither ACK nor NAK
+        EXPECT_SENT(commandFrame(kReplyCode));  // neither ACK nor NAK
     }
 }
 

@@ -73,4 +73,12 @@ protected:
 
 }  // namespace q73test
 
+// The station's bytes equal the expected ones, once that many have reached the phone.
+#define EXPECT_SENT(...)                                          \
+    do {                                                          \
+        const q73test::Bytes expectedBytes_ = (__VA_ARGS__);      \
+        phone.waitForStationBytes(expectedBytes_.size());         \
+        EXPECT_EQ(sent(), expectedBytes_);                        \
+    } while (0)
+
 #endif

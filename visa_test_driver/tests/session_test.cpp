@@ -77,7 +77,7 @@ TEST_F(PhoneSession, ReconfigureAcceptsEveryRateAndTheSpecialTimeOutsAndRefusesB
     // Still a working session.
     EXPECT_EQ(Q73_reconfigInterface(session, 115200, 0, kSessionTimeoutMs), 0);
     EXPECT_EQ(Q73_SetLnaLow(session), 0);
-    EXPECT_EQ(sent(), commandFrame(0x33));
+    EXPECT_SENT(commandFrame(0x33));
 }
 
 TEST(Q73Session, AResetRequestGivesItsWarningAndAWorkingSessionWithoutTheRecord) {
@@ -104,6 +104,8 @@ TEST(Q73Session, SessionsAreIndependentAndAClosedOneIsRefusedByVisa) {
     EXPECT_EQ(Q73_SetAFC(b, 2), 0);
     EXPECT_EQ(Q73_close(a), 0);
     EXPECT_EQ(Q73_SetAFC(b, 3), 0);
+    first.waitForStationBytes(9);
+    second.waitForStationBytes(18);
     first.settle();
     second.settle();
     EXPECT_EQ(first.fromStation(), commandFrame(0x14, {1, 0}));

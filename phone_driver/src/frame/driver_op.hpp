@@ -85,8 +85,9 @@
 //   level 3 with the caller's file and line; read members with memberOf(pAkkuData,
 //   &AkkuData::SpgX0), which gives 0 for a null record (and for an array member its first
 //   element's address or null, for textOf and "%.*s"); nested: memberOf(p, &RpcI2c::in).ucDevice.
-// - Calling another operation: pass kOperationsModule and __LINE__ as its caller's file and
-//   line, as _Mob_ZavGetMobileType(&type, kOperationsModule, __LINE__).
+// - An operation of the operations module that calls another operation passes
+//   kOperationsModule and __LINE__ as the caller's file and line, as the display write's
+//   _Mob_ZavGetMobileType(&type, kOperationsModule, __LINE__), whose lines then print it.
 // - Anything unusual (an early return without an answer line, a record rewrite): use
 //   op.ok(), op.setStatus() and the accessors and write the steps out.
 

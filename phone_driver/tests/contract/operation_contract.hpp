@@ -80,6 +80,10 @@ struct OpRow {
     // Undoes, after each check, what the operation changed beyond the phone and the sessions
     // (such as the process's current mobile type).
     std::function<void()> cleanup{};
+    // The status when the outside function answers false, where it differs from a closed link's
+    // failedResult (as MOB_ERR_KEY_VALUES for the key-value readers); the answer line then shows
+    // it in place of 0xbffc19f7.
+    std::optional<int32_t> outsideFailureStatus{};
 };
 
 inline void PrintTo(const OpRow& row, std::ostream* out) { *out << row.name; }

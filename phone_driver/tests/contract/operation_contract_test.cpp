@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -191,10 +192,15 @@ TEST_P(OutsideCallContract, FailedOutsideCallGivesTheFailureAndAtLevel4ItsDetail
         EXPECT_EQ(callAndAnswerLines(lines), (Lines{callLineAt(row.callText, kLine), successLine(answer)}));
         return;
     }
-    EXPECT_EQ(result, row.failedResult);
-    EXPECT_EQ(callAndAnswerLines(lines),
-              (Lines{callLineAt(row.callText, kLine), failureLine(failedAnswerOf(row)),
-                     detailLine(kForcedText, static_cast<int>(kForcedCode))}));
+    std::string answer = failedAnswerOf(row);
+    if (row.outsideFailureStatus) {
+        char status[16];
+        std::snprintf(status, sizeof status, "%#x", static_cast<unsigned>(*row.outsideFailureStatus));
+        if (const size_t at = answer.rfind("= 0xbffc19f7"); at != std::string::npos) answer.replace(at + 2, 10, status);
+    }
+    EXPECT_EQ(result, row.outsideFailureStatus ? int64_t{*row.outsideFailureStatus} : row.failedResult);
+    EXPECT_EQ(callAndAnswerLines(lines), (Lines{callLineAt(row.callText, kLine), failureLine(answer),
+                                                detailLine(kForcedText, static_cast<int>(kForcedCode))}));
 }
 
 // ---- Coverage: every exported operation has rows or a reason not to ----
@@ -219,6 +225,9 @@ const std::map<std::string, std::string>& exemptions() {
         {"_Mob_WComGetErrorFunction", untraced},
         {"_Mob_GiveLastEeError", untraced},
         {"_Mob_GiveEeErrorStringToErrorNum", untraced},
+        {"_Mob_WWriteF84TXPWMBlockV2Cond",
+         "returns a 16-bit code (998, 999 or the outside answer) and always answers in the success form; "
+         "tx_pwm_test covers it"},
         {"_Mob_ZavGetHWIDAndSetMobileType", composite},
         {"_Mob_ZavGetF84HWIDAndSetMobileType", composite},
         {"_Mob_ZavGetB96HWIDAndSetMobileType", composite},

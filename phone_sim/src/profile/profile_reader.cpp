@@ -18,6 +18,13 @@ std::string numberText(int64_t value) {
     return text;
 }
 
+int digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
 namespace {
 
 struct AreaEntry {
@@ -28,13 +35,6 @@ struct AreaEntry {
 std::vector<AreaEntry>& areas() {
     static std::vector<AreaEntry> entries;
     return entries;
-}
-
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
 }
 
 // Reads "123", "-5" or "0x1F" (the whole text); nothing for anything else.

@@ -28,6 +28,9 @@ namespace kestrun {
 // A number in decimal, for error texts.
 std::string numberText(int64_t value);
 
+// The value of a hexadecimal digit (either case); 99 for any other character.
+int digitValue(char c);
+
 class ProfileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -14,13 +14,6 @@ namespace {
 
 constexpr size_t kLongestValue = 2 * 0xFFFF + 64;  // a block of 65535 bytes in hex
 
-int digitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
-}
-
 // Digits of the base only, at most maximum.
 std::optional<uint32_t> readDigits(std::string_view text, uint32_t base, uint32_t maximum) {
     if (text.empty()) return std::nullopt;

@@ -1,0 +1,120 @@
+// TX PWM values of the running phone and of ZINLET, their references, the DR84 precharge
+// ramp values, the TX PWM constants and the conditional F84 block write.
+
+#include "tx_power/tx_call.hpp"
+
+#include <array>
+
+using namespace kestrun;
+using namespace kestrun::tx;
+
+namespace {
+
+// Answers of the conditional block write.
+constexpr int32_t kBlockWritten = 1;
+constexpr int32_t kBlockConditionNotMet = 2;
+
+template <size_t N, class... Out>
+int32_t readBytes(CallSite& site, int32_t handle, const std::array<uint8_t, N>& stored, Out*... out) {
+    static_assert(sizeof...(Out) == N);
+    if (const uint32_t error = checkCall(handle, out...)) return site.fail(error, kFalse);
+    size_t i = 0;
+    ((*out = stored[i++]), ...);
+    return kTrue;
+}
+
+int32_t readRefs(CallSite& site, int32_t handle, const TxPwmRefs& stored, uint16_t* temp, uint16_t* volt) {
+    if (const uint32_t error = checkCall(handle, temp, volt)) return site.fail(error, kFalse);
+    *temp = stored.temp;
+    *volt = stored.volt;
+    return kTrue;
+}
+
+}  // namespace
+
+extern "C" int32_t WSetTXPWM(int32_t handle, uint8_t bPercent) {
+    KESTRUN_ENTER(site, "WSetTXPWM", kFalse);
+    return keep(site, handle, state().txPwm, bPercent);
+}
+
+extern "C" int32_t WSetDR84PreChargeRampValue(int32_t handle, uint8_t bPercent) {
+    KESTRUN_ENTER(site, "WSetDR84PreChargeRampValue", kFalse);
+    return keep(site, handle, state().dr84PrechargeRampValue, bPercent);
+}
+
+extern "C" int32_t WWriteTXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
+    KESTRUN_ENTER(site, "WWriteTXPWMToZinlet", kFalse);
+    return keep(site, handle, state().zinletTxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
+}
+
+extern "C" int32_t WWriteF84TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
+    KESTRUN_ENTER(site, "WWriteF84TXPWMToZinlet", kFalse);
+    return keep(site, handle, state().f84TxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
+}
+
+extern "C" int32_t WWriteB96TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue,
+                                          uint8_t bPCSPWMValue) {
+    KESTRUN_ENTER(site, "WWriteB96TXPWMToZinlet", kFalse);
+    return keep(site, handle, state().b96TxPwm, std::array<uint8_t, 3>{bGSMPWMValue, bPCNPWMValue, bPCSPWMValue});
+}
+
+extern "C" int32_t WReadTXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue) {
+    KESTRUN_ENTER(site, "WReadTXPWMFromZinlet", kFalse);
+    return readBytes(site, handle, state().zinletTxPwm, pbGSMPWMValue, pbPCNPWMValue);
+}
+
+extern "C" int32_t WReadF84TXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue) {
+    KESTRUN_ENTER(site, "WReadF84TXPWMFromZinlet", kFalse);
+    return readBytes(site, handle, state().f84TxPwm, pbGSMPWMValue, pbPCNPWMValue);
+}
+
+extern "C" int32_t WReadB96TXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue,
+                                           uint8_t* bPCSPWMValue) {
+    KESTRUN_ENTER(site, "WReadB96TXPWMFromZinlet", kFalse);
+    return readBytes(site, handle, state().b96TxPwm, pbGSMPWMValue, pbPCNPWMValue, bPCSPWMValue);
+}
+
+extern "C" int32_t WReadDR84PreChargeRampValue(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue,
+                                               uint8_t* bPCSPWMValue) {
+    KESTRUN_ENTER(site, "WReadDR84PreChargeRampValue", kFalse);
+    return readBytes(site, handle, state().dr84PrechargeRampValues, pbGSMPWMValue, pbPCNPWMValue,
+                     bPCSPWMValue);
+}
+
+extern "C" int32_t WWriteF84TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
+    KESTRUN_ENTER(site, "WWriteF84TXPWMRefsToZinlet", kFalse);
+    return keep(site, handle, state().f84Refs, TxPwmRefs{RefTemp, RefVolt});
+}
+
+extern "C" int32_t WWriteB96TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
+    KESTRUN_ENTER(site, "WWriteB96TXPWMRefsToZinlet", kFalse);
+    return keep(site, handle, state().b96Refs, TxPwmRefs{RefTemp, RefVolt});
+}
+
+extern "C" int32_t WReadF84TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTemp, uint16_t* pRefVolt) {
+    KESTRUN_ENTER(site, "WReadF84TXPWMRefsFromZinlet", kFalse);
+    return readRefs(site, handle, state().f84Refs, pRefTemp, pRefVolt);
+}
+
+extern "C" int32_t WReadB96TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTemp, uint16_t* pRefVolt) {
+    KESTRUN_ENTER(site, "WReadB96TXPWMRefsFromZinlet", kFalse);
+    return readRefs(site, handle, state().b96Refs, pRefTemp, pRefVolt);
+}
+
+extern "C" int32_t WWriteF84GvestraTXPWMConstToZinlet(int32_t handle, uint8_t bPaType) {
+    KESTRUN_ENTER(site, "WWriteF84GvestraTXPWMConstToZinlet", kFalse);
+    return keep(site, handle, state().f84GvestraPaType, bPaType);
+}
+
+extern "C" int32_t WWriteT75TXPWMConstToZinlet(int32_t handle, uint8_t bLoType) {
+    KESTRUN_ENTER(site, "WWriteT75TXPWMConstToZinlet", kFalse);
+    return keep(site, handle, state().t75LoType, bLoType);
+}
+
+extern "C" int32_t WWriteF84TXPWMBlockV2Cond(int32_t handle) {
+    KESTRUN_ENTER(site, "WWriteF84TXPWMBlockV2Cond", kFalse);
+    if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
+    if (!state().f84BlockCondition) return kBlockConditionNotMet;
+    ++state().f84BlocksWritten;
+    return kBlockWritten;
+}
