@@ -32,6 +32,11 @@ function(station_add_shared_library name)
   target_link_libraries(${name} PUBLIC station_export ${ARG_LINKS}
                                 PRIVATE station_warnings ${ARG_PRIVATE_LINKS})
   station_package_library(${name} DESCRIPTION "${ARG_DESCRIPTION}" REQUIRES ${ARG_LINKS})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    # The hostile sweep calls every function that these headers export.
+    set_property(GLOBAL APPEND PROPERTY STATION_SHARED_LIBRARIES ${name})
+    set_property(TARGET ${name} PROPERTY STATION_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
   if(STATION_BUILD_TESTS)
     add_test(NAME ${name}.exports_only_public_names
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}>

@@ -33,7 +33,9 @@
    Lines beginning with '#' start one collection's entries; "block", "version" and "size"
    are decimal, "data" holds size bytes as two upper-case hex digits each (nothing for an
    empty block). A station program or a person writes such a block back with
-   _Mob_WWriteZinletBlock (or _Mob_WGenerateEmptyZinletBlock when all its bytes are 0xFF). */
+   _Mob_WWriteZinletBlock (or _Mob_WGenerateEmptyZinletBlock when all its bytes are 0xFF).
+ *   pcMessage: out, text, room QUILLET_MESSAGE_SIZE chars
+ *   session: in, session; a driver session with its link open */
 
 #include <stdint.h>
 #include "station_export.h"

@@ -25,7 +25,9 @@ typedef struct BootcoreState {
     int32_t signature; /* EnumpStateSignature */
 } BootcoreState;
 
-/* Hardware properties, power ASIC and power management. */
+/* Hardware properties, power ASIC and power management.
+ *   type, pPowerAsicProject: in/out; one byte
+ *   hw_data: in/out, room 16 bytes */
 STATION_EXPORT int32_t _Mob_WGet_HW_Properties(int32_t instrSession, uint8_t* type, char* hw_data,
                                                const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WSet_HW_Properties(int32_t instrSession, uint8_t* type, char* hw_data,
@@ -38,12 +40,19 @@ STATION_EXPORT int32_t _Mob_WSetPowerManagement(int32_t instrSession, int32_t eP
 
 /* IE lists, MMC version file, Dallas serial number (8 bytes), firmware (12 bytes) and
    operating times. The MMC read warns in the trace when the reported byte count exceeds
-   ulSizeOfBuffer; it never reads past the buffer. */
+   ulSizeOfBuffer; it never reads past the buffer.
+ *   pusIENumber: out
+ *   pIEItems: out, room usIEListSize values */
 STATION_EXPORT int32_t _Mob_WGetIEList(int32_t instrSession, uint16_t usIEListSize,
                                        uint16_t* pusIENumber, uint16_t* pIEItems,
                                        const char* pszCallerFile, int32_t iCallerLine);
+/*   pIEItems: out */
 STATION_EXPORT int32_t _Mob_WGetSingleIE(int32_t instrSession, uint16_t* pIEItems,
                                          const char* pszCallerFile, int32_t iCallerLine);
+/*   pabMemory: out, room ulSizeOfBuffer bytes
+ *   pulytesRead: out
+ *   ucCode: out, room 8 bytes
+ *   pbFirmwareData: out, room 12 bytes */
 STATION_EXPORT int32_t _Mob_WGetMMCVersionFileViaObex(int32_t instrSession, uint8_t* pabMemory,
                                                       uint32_t* pulytesRead,
                                                       uint32_t ulSizeOfBuffer,
@@ -69,7 +78,8 @@ STATION_EXPORT int32_t _Mob_WStartCall_Dask(int32_t instrSession, const char* sz
 STATION_EXPORT int32_t _Mob_WCallToTester(int32_t instrSession, uint16_t Timeout,
                                           const char* pszCallerFile, int32_t iCallerLine);
 
-/* PCI SAPI and SUC requests; the SUC record is handed to Kestrun unchanged. */
+/* PCI SAPI and SUC requests; the SUC record is handed to Kestrun unchanged.
+ *   psMobileInfo: in, room sizeof(MobileInfo) bytes */
 STATION_EXPORT int32_t _Mob_WMobileEnablePciSapi(int32_t instrSession, const char* pszCallerFile,
                                                  int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WMobileDisablePciSapi(int32_t instrSession, const char* pszCallerFile,
@@ -89,7 +99,10 @@ STATION_EXPORT int32_t _Mob_WGetChipCardState(int32_t instrSession, int32_t* peC
 
 /* Service-security handshake. The security strings are never written to a trace line.
    _Mob_WSendOpenSecurityStringwithDelayValue returns 0 whenever Kestrun was called and
-   hands its delay value back through pDelay. */
+   hands its delay value back through pDelay.
+ *   bSecurityString, bSecurityBuffer: in, room 16 bytes
+ *   pbBootEnablePIN: out
+ *   pIMEI: in, room 15 bytes; 15 ASCII digits */
 STATION_EXPORT int32_t _Mob_WTestVUDSecurityMode(int32_t instrSession, int32_t* eMode,
                                                  const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WSendOpenSecurityString(int32_t instrSession,
@@ -118,9 +131,17 @@ STATION_EXPORT int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t instrS
    terminating zero. The level-3 trace dumps the first 4 bytes of each. */
 #define MOB_EXIT_CODE_SIZE 4
 #define MOB_EXIT_TEXT_SIZE 32
+/* Bytes of the B96 exit-block record and of one entry of the exit list. */
+#define MOB_EXIT_BLOCK_SIZE 8
+#define MOB_EXIT_LIST_ENTRY_SIZE 8
 
 /* Exit codes and exit lists. pucCode holds at least MOB_EXIT_CODE_SIZE bytes, pucString at
-   least MOB_EXIT_TEXT_SIZE; the B96 records are in Kestrun's layout. */
+   least MOB_EXIT_TEXT_SIZE; the B96 records are in Kestrun's layout.
+ *   pucCode: out, room MOB_EXIT_CODE_SIZE bytes
+ *   pucString: out, room MOB_EXIT_TEXT_SIZE bytes
+ *   pExitBlockInfo: out, room MOB_EXIT_BLOCK_SIZE bytes
+ *   pExitListInfo: out, room wMaxAmount * MOB_EXIT_LIST_ENTRY_SIZE bytes
+ *   wAmountRead: out */
 STATION_EXPORT int32_t _Mob_WGetExitCode(int32_t instrSession, uint8_t* pucCode, uint8_t* pucString,
                                          const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WGetExitCode_B96ff(int32_t instrSession, void* pExitBlockInfo,
@@ -137,7 +158,8 @@ STATION_EXPORT int32_t _Mob_WDeleteExitList_B96ff(int32_t instrSession, const ch
 
 /* Boot-core status with the signature file that the caller names. Returns 0 whenever
    Kestrun was called; the outcome is in *pState. A null pState: MOB_ERR_LIBRARY, nothing
-   traced. */
+   traced.
+ *   file: in, text; the signature file's name */
 STATION_EXPORT int32_t _Mob_CheckBootcoreStatus(int32_t instrSession, const char* file,
                                                 BootcoreState* pState, const char* pszCallerFile,
                                                 int32_t iCallerLine);

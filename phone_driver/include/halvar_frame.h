@@ -69,13 +69,16 @@ STATION_EXPORT int32_t GetSessFromSession_m(int32_t instrSession);
 STATION_EXPORT int32_t DelSesFromGlSesHdl_m(int32_t instrSession);
 
 /* Start-up and close. The resource string reads "ASRL<port>::INSTR::LIB:kestrun" with an
-   optional ":TRACELEVEL:<0..9>", which _Mob_init cuts off the caller's string. */
+   optional ":TRACELEVEL:<0..9>", which _Mob_init cuts off the caller's string.
+ *   resourceName: in/out, text, e.g. "ASRL4::INSTR::LIB:kestrun:TRACELEVEL:9"
+ *   instrSession: out */
 STATION_EXPORT int32_t _Mob_init(char* resourceName, uint16_t idQuery, uint16_t resetDevice,
                                  int32_t traceSession, int32_t* instrSession,
                                  const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_close(int32_t instrSession, const char* pszCallerFile,
                                   int32_t iCallerLine);
-/* Both buffers hold at least 23 characters. */
+/* Both buffers hold at least 23 characters.
+ *   driverRev, instrRev: out, text, room 23 chars */
 STATION_EXPORT int32_t _Mob_revisionQuery(int32_t instrSession, char* driverRev, char* instrRev,
                                           const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_GetHandle(int32_t instrSession, const char* pszCallerFile,
@@ -85,14 +88,17 @@ STATION_EXPORT int32_t _Mob_GetQ73Session(int32_t instrSession, const char* pszC
 STATION_EXPORT int32_t _Mob_writeInstrData(int32_t unused1, int32_t unused2);
 STATION_EXPORT int32_t _Mob_readInstrData(int32_t unused1, int32_t unused2, int32_t unused3,
                                           int32_t unused4);
-/* Compares a component's version text with the one required; message: MOB_MESSAGE_SIZE. */
+/* Compares a component's version text with the one required.
+ *   message: out, text, room MOB_MESSAGE_SIZE chars */
 STATION_EXPORT int32_t Mob_CheckDrvRev_m(const char* name, const char* actual,
                                          const char* scheduled, char* message);
 
-/* The text of a status; message: MOB_MESSAGE_SIZE characters. */
+/* The text of a status.
+ *   message: out, text, room MOB_MESSAGE_SIZE chars */
 STATION_EXPORT int32_t _Mob_errorMessage(int32_t instrSession, int32_t status, char* message);
 
-/* Array dumps as TRACE_INFO lines, ten elements a line; they return 0. */
+/* Array dumps as TRACE_INFO lines, ten elements a line; they return 0.
+ *   data: in, room count values */
 STATION_EXPORT int32_t Mob_TraceByteArray(uint32_t count, const uint8_t* data, const char* name);
 STATION_EXPORT int32_t Mob_TraceUnsignedCharArray(uint32_t count, const uint8_t* data,
                                                   const char* name);

@@ -6,7 +6,8 @@
    Kestrun function of its name without the prefix _Mob_. Results: 0, MOB_ERR_LIBRARY (also
    for a null pointer argument), or the session lookup's status; outputs count only with 0.
    Text buffers hold a terminated text on entry (an empty one will do) and room for 84
-   characters. */
+   characters.
+ *   pPciResult, szVersion, szLabel, szImei, szSerialNumber, szImsi, szSimCardId: in/out, text, room 84 chars */
 
 #include <stdint.h>
 #include "station_export.h"
@@ -30,7 +31,9 @@ typedef struct FlashIds {
 } FlashIds;
 
 /* Hardware. *peHwProject: EHwProject; eHwInfoType: EHwInfoType; eHwDataType: EHwDataType,
-   pHWIResult with room for 255 bytes; ePciInfoType: EPciInfoType. */
+   pHWIResult with room for 255 bytes; ePciInfoType: EPciInfoType.
+ *   pbLength: out
+ *   pHWIResult: out, room 255 bytes */
 STATION_EXPORT int32_t _Mob_WGetHardwareIdentification(int32_t instrSession, int32_t* peHwProject,
                                                        const char* pszCallerFile,
                                                        int32_t iCallerLine);
@@ -62,7 +65,10 @@ STATION_EXPORT int32_t _Mob_WReadFlashIDs(int32_t instrSession, FlashIds* pFlash
                                           const char* pszCallerFile, int32_t iCallerLine);
 
 /* Numbers. bCustomerIMEI: 15 bytes; bCustomerIMEIMode: bCustomerIMEIMode, passed in and
-   answered; pucCode: 4 bytes. */
+   answered; pucCode: 4 bytes.
+ *   bCustomerIMEI: out, room 15 bytes
+ *   bCustomerIMEIMode: in/out; one byte
+ *   pucCode: out, room 4 bytes */
 STATION_EXPORT int32_t _Mob_WReadIMEI(int32_t instrSession, char* szImei, const char* pszCallerFile,
                                       int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WReadSerialNumber(int32_t instrSession, char* szSerialNumber,

@@ -28,6 +28,8 @@ STATION_EXPORT int32_t _Mob_WSetComVUDMode(int32_t instrSession, const char* psz
                                            int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WInitAutoBauding(int32_t instrSession, const char* pszCallerFile,
                                              int32_t iCallerLine);
+/* Hands an AT command to the outside driver; a size above 0 bounds the characters read.
+ *   atCommand: in, text, reads at most size chars */
 STATION_EXPORT int32_t _Mob_WExecATCommand(int32_t instrSession, const char* atCommand, int32_t size,
                                            int32_t echo, const char* pszCallerFile,
                                            int32_t iCallerLine);
@@ -40,7 +42,8 @@ STATION_EXPORT int32_t _Mob_WComSopDebugging(int32_t instrSession, const char* p
 STATION_EXPORT int32_t _Mob_WEnableDebugEvents(int32_t instrSession, int32_t bEnableEvents,
                                                const char* pszCallerFile, int32_t iCallerLine);
 
-/* Serial-port registry of the outside driver, without a session. eCardType: eCardType. */
+/* Serial-port registry of the outside driver, without a session. eCardType: eCardType.
+ *   pComPort: out */
 STATION_EXPORT int32_t _Mob_WComWriteRegistry(uint8_t ComPort, uint32_t Baudrate,
                                               const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WComWriteRegistryEx(uint8_t ComPort, uint32_t Baudrate,

@@ -18,7 +18,8 @@ STATION_EXTERN_C_BEGIN
 /* The current mobile type. The setter stores any value unchecked and returns 0. The
    getters write their out-argument in every case (999 or "not supported" when no type is
    set) and return 0, or MOB_ERR_LIBRARY when no type is set or the out-argument is NULL.
-   cMobileTypeString: room for MOB_ENUM_TEXT_SIZE (50) characters. */
+   cMobileTypeString: room for MOB_ENUM_TEXT_SIZE (50) characters.
+ *   cMobileTypeString: out, text, room MOB_ENUM_TEXT_SIZE chars */
 STATION_EXPORT int32_t _Mob_ZavSetMobileType(int32_t eMobileType, const char* pszCallerFile,
                                              int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_ZavGetMobileType(int32_t* eMobileType, const char* pszCallerFile,
@@ -75,7 +76,8 @@ STATION_EXPORT int32_t _Mob_ZavReadMobileVoltageFromIni(const char* cIniFileName
 
 /* Identity reads through the read that fits the current mobile type: the generic or the
    H73N one. Results: 0; MOB_ERR_LIBRARY when no type is set (nothing read); otherwise the
-   read's own status. szVersion: room for 84 characters. */
+   read's own status. szVersion: room for 84 characters.
+ *   szVersion: in/out, text, room 84 chars */
 STATION_EXPORT int32_t _Mob_ZavReadY73SWVersion(int32_t instrSession, char* szVersion,
                                                 const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_ZavGetY73MobileInformation(int32_t instrSession,

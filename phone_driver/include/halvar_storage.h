@@ -34,6 +34,7 @@ STATION_EXPORT int32_t _Mob_WDeleteZinletDataBlock(int32_t instrSession, uint16_
                                                    const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WDeleteZamberDataBlock(int32_t instrSession, uint16_t unBlockId,
                                                    const char* pszCallerFile, int32_t iCallerLine);
+/*   pucWas: in, room unBlockSize bytes */
 STATION_EXPORT int32_t _Mob_WWriteZinletBlock(int32_t instrSession, uint16_t unBlockId,
                                               uint16_t unBlockSize, uint8_t ucVersion,
                                               const uint8_t* pucWas, const char* pszCallerFile,
@@ -42,6 +43,9 @@ STATION_EXPORT int32_t _Mob_WWriteZamberBlock(int32_t instrSession, uint16_t unB
                                               uint16_t unBlockSize, uint8_t ucVersion,
                                               const uint8_t* pucWas, const char* pszCallerFile,
                                               int32_t iCallerLine);
+/*   punBlockSize: in/out, count of pucWas
+ *   pucVersion: out
+ *   pucWas: out, room *punBlockSize bytes */
 STATION_EXPORT int32_t _Mob_WReadZinletBlock(int32_t instrSession, uint16_t unBlockId,
                                              uint16_t* punBlockSize, uint8_t* pucVersion,
                                              uint8_t* pucWas, const char* pszCallerFile,
@@ -50,6 +54,7 @@ STATION_EXPORT int32_t _Mob_WReadZamberBlock(int32_t instrSession, uint16_t unBl
                                              uint16_t* punBlockSize, uint8_t* pucVersion,
                                              uint8_t* pucWas, const char* pszCallerFile,
                                              int32_t iCallerLine);
+/*   punMaxId, punBlockSize, pucVersion: out */
 STATION_EXPORT int32_t _Mob_WGiveZinletMaxBlockId(int32_t instrSession, uint16_t* punMaxId,
                                                   const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WGiveZamberMaxBlockId(int32_t instrSession, uint16_t* punMaxId,
@@ -74,7 +79,9 @@ STATION_EXPORT int32_t _Mob_WGenerateEmptyZamberBlock(int32_t instrSession, uint
                                                       int32_t iCallerLine);
 
 /* Bytes inside a block: 0 only when the outside driver reports exactly unAnzahlBytes
-   bytes done. */
+   bytes done.
+ *   pucData: out, room unAnzahlBytes bytes
+ *   pucWas: in, room unAnzahlBytes bytes */
 STATION_EXPORT int32_t _Mob_WReadZinlet(int32_t instrSession, uint16_t unBlockId,
                                         uint16_t unBlockOffset, uint16_t unAnzahlBytes,
                                         uint8_t* pucData, const char* pszCallerFile,
@@ -119,13 +126,16 @@ STATION_EXPORT const char* _Mob_GiveEeErrorStringToErrorNum(int32_t iErrorNum,
 
 /* EES block library. Preconditions: session above 0 for the session operations; the
    pointers named by each operation not null. A read takes *pwBlockSize on entry as the
-   room of pbData. */
+   room of pbData.
+ *   pwBlockSize: in/out, count of pbData
+ *   pbData: out, room *pwBlockSize bytes */
 STATION_EXPORT int32_t _Mob_WEesInit(int32_t instrSession, const char* pszCallerFile,
                                      int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WEesReadBlock(int32_t instrSession, uint16_t wBlockNumber,
                                           uint16_t* pwBlockSize, uint8_t* pbData,
                                           const char* pszCallerFile, int32_t iCallerLine);
+/*   pbData: in, room wBlockSize bytes */
 STATION_EXPORT int32_t _Mob_WEesWriteBlock(int32_t instrSession, uint16_t wBlockNumber,
                                            uint16_t wBlockSize, const uint8_t* pbData,
                                            const char* pszCallerFile, int32_t iCallerLine);
@@ -174,7 +184,9 @@ STATION_EXPORT int32_t _Mob_WFileOpen(const char* Filename, const char* Mode,
 STATION_EXPORT int32_t _Mob_WFileClose(int32_t fpFile, const char* pszCallerFile,
                                        int32_t iCallerLine);
 
-/* Memory by address and EEPROM. A range covers |dwEndAddress - dwStartAddress| bytes. */
+/* Memory by address and EEPROM. A range covers |dwEndAddress - dwStartAddress| bytes.
+ *   pbByte, pwWord: out
+ *   pbData: out, room fabs(dwEndAddress - dwStartAddress) bytes */
 STATION_EXPORT int32_t _Mob_WPeekByte(int32_t instrSession, uint32_t dwAddress, uint8_t* pbByte,
                                       const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WPeekWord(int32_t instrSession, uint32_t dwAddress, uint16_t* pwWord,
@@ -182,6 +194,7 @@ STATION_EXPORT int32_t _Mob_WPeekWord(int32_t instrSession, uint32_t dwAddress, 
 STATION_EXPORT int32_t _Mob_WPeekMemory(int32_t instrSession, uint32_t dwStartAddress,
                                         uint32_t dwEndAddress, uint8_t* pbData,
                                         const char* pszCallerFile, int32_t iCallerLine);
+/*   pbData: in, room fabs(dwEndAddress - dwStartAddress) bytes */
 STATION_EXPORT int32_t _Mob_WPokeByte(int32_t instrSession, uint32_t dwAddress, uint8_t bByte,
                                       const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_WPokeWord(int32_t instrSession, uint32_t dwAddress, uint16_t wWord,
@@ -189,10 +202,12 @@ STATION_EXPORT int32_t _Mob_WPokeWord(int32_t instrSession, uint32_t dwAddress, 
 STATION_EXPORT int32_t _Mob_WPokeMemory(int32_t instrSession, uint32_t dwStartAddress,
                                         uint32_t dwEndAddress, const uint8_t* pbData,
                                         const char* pszCallerFile, int32_t iCallerLine);
+/*   pbData: out, room wByteCount bytes */
 STATION_EXPORT int32_t _Mob_WReadEEPROM(int32_t instrSession, uint8_t bEepromParam1,
                                         uint8_t bEepromParam2, uint16_t wByteCount,
                                         uint8_t* pbData, const char* pszCallerFile,
                                         int32_t iCallerLine);
+/*   pbData: in, room wByteCount bytes */
 STATION_EXPORT int32_t _Mob_WWriteEEPROM(int32_t instrSession, uint8_t bEepromParam1,
                                          uint8_t bEepromParam2, uint16_t wByteCount,
                                          const uint8_t* pbData, const char* pszCallerFile,
@@ -216,7 +231,11 @@ typedef struct MobFfsIdentInfo {
 /* Flash file system, voice memos, user data and OTP. pFFS_Ident_Block_Info holds a
    MobFfsIdentBlockInfo and pFFS_Ident_Info a MobFfsIdentInfo (12 bytes each). pVersion
    holds at least 16 characters.
-   _Mob_WDeleteVoiceMemoOnRestart: precondition session above 0. */
+   _Mob_WDeleteVoiceMemoOnRestart: precondition session above 0.
+ *   p_result: out
+ *   pFFS_Ident_Block_Info: out, room sizeof(MobFfsIdentBlockInfo) bytes
+ *   pFFS_Ident_Info: out, room sizeof(MobFfsIdentInfo) bytes
+ *   pVersion: out, text, room 16 chars */
 STATION_EXPORT int32_t _Mob_WGet_FFS_Info(int32_t instrSession, int32_t* p_result,
                                           void* pFFS_Ident_Block_Info, void* pFFS_Ident_Info,
                                           const char* pszCallerFile, int32_t iCallerLine);

@@ -6,11 +6,13 @@
    Every getter copies the text of one value into the caller's buffer of MOB_ENUM_TEXT_SIZE
    characters (always terminated) and returns 0; a value outside an enumeration's table reads
    "not supported", unnamed values inside it "undefined!" (a few tables: "undefined"). The
-   getters take no session and write no trace line.
+   getters take no session and write no trace line; given a null buffer they copy nothing
+   and still return 0.
 
    Values are passed to the driver as 32-bit integers; the constants below name them. Parity,
    Bool and the display types (bQ73DisplayType) have texts only, and a value named in two
-   enumerations is declared once (HWI_Unused is also value 0 of EHwDataType). */
+   enumerations is declared once (HWI_Unused is also value 0 of EHwDataType).
+ *   text: out, text, room MOB_ENUM_TEXT_SIZE chars */
 
 #include <stdint.h>
 

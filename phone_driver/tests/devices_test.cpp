@@ -324,6 +324,19 @@ TEST_F(DeviceOps, AnUnterminatedCallerTextIsReadOnlyAsFarAsALineCanShow) {
     EXPECT_EQ(lines[0].rfind("(3C)    Mob_WStartCall( Handle=1(COM1), szNummer=\"5555", 0), 0u);
 }
 
+TEST_F(DeviceOps, AnEmptyIeListIsNotReadForItsAnswerLine) {
+    const int32_t s = openLinkedSession(1);
+    const char none = 0;
+    GuardedBytes noRoom(&none, 0);  // reading a first item would crash
+    uint16_t count = 99;
+    const Lines lines = captureLines([&] {
+        EXPECT_EQ(_Mob_WGetIEList(s, 0, &count, reinterpret_cast<uint16_t*>(noRoom.data()), kFile, kLine), 0);
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], successLine("Mob_WGetIEList ( usIEListSize = 0     *pusIENumber = " + std::to_string(count) +
+                                    "    *pIEItems = 0) = 0    "));
+}
+
 TEST_F(DeviceOps, ExitCodeStaysInsideTheRoomsTheHeaderStates) {
     kestrun::phone().devices.exits.text = std::string(100, 'W');  // longer than any room
     const int32_t s = openLinkedSession(3);

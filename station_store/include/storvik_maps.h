@@ -42,7 +42,11 @@ typedef struct MapHeader {
 
 /* Record read: refuses an index outside 0-399 and a data buffer below 4500 bytes with
    STORE_ERROR before anything is written; otherwise hands out the seven fields and copies
-   the record's first uiBytesNr data bytes (at most 4500) to the front of data. */
+   the record's first uiBytesNr data bytes (at most 4500) to the front of data.
+ *   index: in, index
+ *   blockNr, offset, memory, pruefstufe, serviceAktion, version, bytesNr: out
+ *   data: out, room dataSize bytes
+ *   dataSize: in, count, e.g. 4500 */
 STATION_EXPORT int32_t AllGet_StdMapBlock(int32_t index, int32_t* blockNr, int32_t* offset,
                                           uint8_t* memory, uint8_t* pruefstufe,
                                           uint8_t* serviceAktion, uint8_t* version,
@@ -56,7 +60,8 @@ STATION_EXPORT void AllPut_StdMapBlockServiceAktion(int32_t index, uint8_t servi
 STATION_EXPORT void AllPut_StdMapBlockVersion(int32_t index, uint8_t version);
 STATION_EXPORT void AllPut_StdMapBlockBytesNr(int32_t index, uint32_t bytesNr);
 /* Data write: copies count bytes (0-4500) to the front of the record's data; the bytes behind
-   them and the record's byte count stay as they were. */
+   them and the record's byte count stay as they were.
+ *   data: in, room count bytes */
 STATION_EXPORT int32_t AllPutA_StdMapBlockData(int32_t index, const uint8_t* data, int32_t count);
 
 STATION_EXPORT void AllPut_StdMapProvider(int32_t value);
@@ -74,7 +79,10 @@ STATION_EXPORT int32_t AllGet_StdMapDate(void);
 STATION_EXPORT int32_t AllGet_StdMapMobHWIdent(void);
 STATION_EXPORT int32_t AllGet_StdMapCheckSum(void);
 
-/* The same for the delta map. */
+/* The same for the delta map.
+ *   blockNr, offset, memory, pruefstufe, serviceAktion, version, bytesNr: out
+ *   data: out, room dataSize bytes
+ *   dataSize: in, count, e.g. 4500 */
 STATION_EXPORT int32_t AllGet_DeltaMapBlock(int32_t index, int32_t* blockNr, int32_t* offset,
                                             uint8_t* memory, uint8_t* pruefstufe,
                                             uint8_t* serviceAktion, uint8_t* version,
@@ -86,6 +94,7 @@ STATION_EXPORT void AllPut_DeltaMapBlockPruefstufe(int32_t index, uint8_t pruefs
 STATION_EXPORT void AllPut_DeltaMapBlockServiceAktion(int32_t index, uint8_t serviceAktion);
 STATION_EXPORT void AllPut_DeltaMapBlockVersion(int32_t index, uint8_t version);
 STATION_EXPORT void AllPut_DeltaMapBlockBytesNr(int32_t index, uint32_t bytesNr);
+/*   data: in, room count bytes */
 STATION_EXPORT int32_t AllPutA_DeltaMapBlockData(int32_t index, const uint8_t* data, int32_t count);
 
 STATION_EXPORT void AllPut_DeltaMapProvider(int32_t value);

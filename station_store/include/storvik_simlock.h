@@ -6,7 +6,8 @@
    with "_2" in its name).
 
    A receiver pointer that is null gets nothing; a null block or buffer is refused with
-   STORE_ERROR. */
+   STORE_ERROR.
+ *   index: in, index */
 
 #include <stdint.h>
 #include "station_export.h"
@@ -43,6 +44,8 @@ STATION_EXPORT int32_t AllPut_FirstDigit(int32_t index, int32_t digit);
 STATION_EXPORT int32_t AllPut_SecondDigit(int32_t index, int32_t digit);
 STATION_EXPORT int32_t AllPut_ThirdDigit(int32_t index, int32_t digit);
 STATION_EXPORT int32_t AllPut_FourthDigit(int32_t index, int32_t digit);
+/* Getters of one entry.
+ *   mcc, mnc, servProv, corporate, nwSubset, servProv2, corporate2, nwSubset2: out */
 STATION_EXPORT int32_t AllGet_SimLockField(int32_t index, uint16_t* mcc, uint16_t* mnc,
                                            uint8_t* servProv, uint8_t* corporate,
                                            uint8_t* nwSubset);
@@ -64,6 +67,7 @@ STATION_EXPORT void AllPut_SimLockSwFeatureFlag(int16_t flag);
 STATION_EXPORT void AllPut_SimLockNSSIndex(uint8_t index);
 STATION_EXPORT void AllPut_SimLockNSSIndex2(uint8_t index);
 STATION_EXPORT void AllPut_SimLockSupportedBands(uint8_t bands);
+/*   nw, sp, corp, subSet, ePlus, one2OneSupport, nssIndex, supportedBands, nssIndex2: out */
 STATION_EXPORT void AllGet_SimLockActivate(char* nw, char* sp, char* corp, char* subSet,
                                            char* ePlus, char* one2OneSupport);
 STATION_EXPORT void AllGet_SimLockFlags(int16_t* swFeatureFlag, uint8_t* nssIndex,
@@ -84,7 +88,10 @@ STATION_EXPORT void AllPut_ResetSimlock(int32_t value);
 STATION_EXPORT int32_t AllGet_ResetSimlock(void);
 
 /* Blocks: a Put needs at least the block's size in bytes and copies exactly that many; a Get
-   needs a buffer of at least that size and fills exactly that many. */
+   needs a buffer of at least that size and fills exactly that many.
+ *   data: in, room size bytes
+ *   buffer: out, room size bytes
+ *   size: in, count of data or buffer, e.g. 256 */
 STATION_EXPORT int32_t AllPut_SimLckField(const uint8_t* data, int32_t size);
 STATION_EXPORT int32_t AllGet_SimLckField(uint8_t* buffer, int32_t size);
 STATION_EXPORT int32_t AllPut_SimLckFieldEnh(const uint8_t* data, int32_t size);
@@ -104,6 +111,10 @@ STATION_EXPORT int32_t AllGet_UnLockBlock1(uint8_t* buffer, int32_t size);
 STATION_EXPORT int32_t AllPut_UnLockBlock2(const uint8_t* data, int32_t size);
 STATION_EXPORT int32_t AllGet_UnLockBlock2(uint8_t* buffer, int32_t size);
 
+/* The second copies, the same way.
+ *   data: in, room size bytes
+ *   buffer: out, room size bytes
+ *   size: in, count of data or buffer, e.g. 256 */
 STATION_EXPORT int32_t AllPut_SimLckField_2(const uint8_t* data, int32_t size);
 STATION_EXPORT int32_t AllGet_SimLckField_2(uint8_t* buffer, int32_t size);
 STATION_EXPORT int32_t AllPut_SimLckFieldEnh_2(const uint8_t* data, int32_t size);

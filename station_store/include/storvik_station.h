@@ -67,7 +67,10 @@ STATION_EXPORT void AllGet_FileInfo(int32_t* info1, int32_t* info2, int32_t* inf
 
 /* Texts of a fixed number of characters, copied without a NUL of their own. The Put copies
    count characters (0 up to the text's size) to the front of the field and keeps the rest; the
-   Get needs a buffer of at least the text's size and copies all of its characters. */
+   Get needs a buffer of at least the text's size and copies all of its characters.
+ *   text: in, room count chars
+ *   buffer: out, room size chars
+ *   size: in, count of buffer, e.g. 100 */
 STATION_EXPORT int32_t AllPut_Sammelkarte(const char* text, int32_t count);     /* 30 */
 STATION_EXPORT int32_t AllGet_Sammelkarte(char* buffer, int32_t size);
 STATION_EXPORT int32_t AllPut_PruefId(const char* text, int32_t count);         /* 100 */
@@ -79,7 +82,8 @@ STATION_EXPORT int32_t AllGet_MobileTypeString(char* buffer, int32_t size);
 STATION_EXPORT int32_t AllPut_AcmBarcode(const char* text, int32_t count);      /* 100 */
 STATION_EXPORT int32_t AllGet_AcmBarcode(char* buffer, int32_t size);
 
-/* Per-device values: a device number outside 1-10 is refused. */
+/* Per-device values: a device number outside 1-10 is refused.
+ *   device: in, index, e.g. 1 */
 STATION_EXPORT int32_t AllPut_DutFinished(int32_t device, int32_t value);
 STATION_EXPORT int32_t AllGet_DutFinished(int32_t device, int32_t* value);
 STATION_EXPORT int32_t AllPut_MobileSystem(int32_t device, int32_t value);
@@ -94,13 +98,18 @@ STATION_EXPORT int32_t AllPut_MobileSession(int32_t device, int32_t value);
 STATION_EXPORT int32_t AllGet_MobileSession(int32_t device, int32_t* value);
 
 /* ACM status of the devices 1 and 2; any other device number changes and hands out
-   nothing. Both give 0. */
+   nothing. Both give 0.
+ *   device: in, index, e.g. 1 */
 STATION_EXPORT int32_t AllPut_StatusACMused(int32_t device, int16_t status);
 STATION_EXPORT int32_t AllGet_StatusACMused(int32_t device, int16_t* status);
 
 /* ESN: four bytes and a text of at most 24 characters; a longer text is refused. The Get
-   copies the four bytes and the text with its NUL into a buffer of STORVIK_ESN_TEXT_SIZE. */
+   copies the four bytes and the text with its NUL into a buffer of STORVIK_ESN_TEXT_SIZE.
+ *   bytes: in, room 4 bytes
+ *   text: in, text */
 STATION_EXPORT int32_t AllPut_EsnByteArrAndString(const uint8_t* bytes, const char* text);
+/*   bytes: out, room 4 bytes
+ *   text: out, text, room STORVIK_ESN_TEXT_SIZE chars */
 STATION_EXPORT int32_t AllGet_EsnByteArrAndString(uint8_t* bytes, char* text);
 
 /* Sequence number: 17 stands for "no valid number"; putting 17, and getting while 17 is

@@ -28,11 +28,13 @@ STATION_EXPORT void Storvik_MsgArrayInit(char on);
 STATION_EXPORT void Storvik_MsgArrayCheck(char on);
 
 /* Copies at most size - 1 characters of the last-error text (size counts at most 512) and a
-   NUL into buffer. A null buffer or a size below 1 is left alone. */
+   NUL into buffer. A null buffer or a size below 1 is left alone.
+ *   buffer: out, text, room size chars */
 STATION_EXPORT void AllGet_LastErrorMsg(char* buffer, int32_t size);
 
 /* Copies the revision "1.33" with its NUL into buffer (at least 5 characters) and gives 0;
-   STORE_ERROR for a null buffer. */
+   STORE_ERROR for a null buffer.
+ *   buffer: out, text, room 5 chars */
 STATION_EXPORT int32_t All_revisionQuery(char* buffer);
 
 STATION_EXTERN_C_END

@@ -3,7 +3,8 @@
 
 /* Trace log: one trace session that writes time-stamped lines to the terminal (standard
    output) and to numbered trace files in the folder "tracefiles" below the working
-   directory. Every operation returns 0 or one of the status codes below. */
+   directory. Every operation returns 0 or one of the status codes below.
+ *   session: in, session; the number tracer_init handed out */
 
 #include <stdint.h>
 #include "station_export.h"
@@ -31,7 +32,12 @@ STATION_EXTERN_C_BEGIN
 /* Room for the two texts of tracer_revisionQuery. */
 #define TRACER_REVISION_TEXT_SIZE 256
 
+/* Starts the trace session that traceOptions describes and hands its number out.
+ *   traceOptions: in, text, e.g. "TERMINAL:0:FILE:1:MAXFILES:010:FILENAME:sweep"
+ *   session: out */
 STATION_EXPORT int32_t tracer_init(const char* traceOptions, int32_t* session);
+/* Writes one line of at most TRACER_MAX_MSG_LEN characters.
+ *   text: in, text */
 STATION_EXPORT int32_t tracer_write(int32_t session, const char* text);
 STATION_EXPORT int32_t tracer_openFile(int32_t session);
 STATION_EXPORT int32_t tracer_closeFile(int32_t session);
@@ -39,8 +45,10 @@ STATION_EXPORT int32_t tracer_close(int32_t session);
 STATION_EXPORT int32_t tracer_setFirstFileNr(int32_t session, int32_t firstFileNr);
 STATION_EXPORT int32_t tracer_startMonitor(int32_t session);
 STATION_EXPORT int32_t tracer_stopMonitor(int32_t session);
+/*   driverRevision, instrumentRevision: out, text, room TRACER_REVISION_TEXT_SIZE chars */
 STATION_EXPORT int32_t tracer_revisionQuery(int32_t session, char* driverRevision,
                                             char* instrumentRevision);
+/*   text: out, text, room TRACER_ERROR_TEXT_SIZE chars */
 STATION_EXPORT int32_t tracer_errorMessage(int32_t session, int32_t statusCode, char* text);
 /* 1 when a line that tracer_write takes under session would reach an output: session is the
    trace log's, and the terminal output is on or a trace file is open; else 0. A writer may

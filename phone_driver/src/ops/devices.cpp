@@ -17,6 +17,9 @@ constexpr uint32_t kFirmwareDataSize = 12;
 constexpr uint32_t kExitCodeTraceSize = 4;
 static_assert(MOB_EXIT_CODE_SIZE == KESTRUN_EXIT_CODE_SIZE && MOB_EXIT_TEXT_SIZE == KESTRUN_EXIT_TEXT_SIZE,
               "the exit-code rooms in halvar_devices.h are what Kestrun writes");
+static_assert(MOB_EXIT_BLOCK_SIZE == sizeof(KestrunExitBlockInfo) &&
+                  MOB_EXIT_LIST_ENTRY_SIZE == sizeof(KestrunExitListEntry),
+              "the B96 record sizes in halvar_devices.h are Kestrun's");
 static_assert(kExitCodeTraceSize <= MOB_EXIT_CODE_SIZE && kExitCodeTraceSize <= MOB_EXIT_TEXT_SIZE);
 
 // Longest part of a caller's text that a line shows; the text is read no further.
@@ -89,7 +92,8 @@ extern "C" int32_t _Mob_WGetIEList(int32_t instrSession, uint16_t usIEListSize, 
     });
     OP_ANSWER_LINE(op,
                    "Mob_WGetIEList ( usIEListSize = %d     *pusIENumber = %d    *pIEItems = %d) = %#0x    ",
-                   usIEListSize, valueAt(pusIENumber), valueAt(pIEItems), op.status());
+                   usIEListSize, valueAt(pusIENumber), usIEListSize > 0 ? valueAt(pIEItems) : 0,
+                   op.status());  // an empty list has no first item to read
     return op.status();
 }
 

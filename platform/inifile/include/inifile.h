@@ -62,14 +62,16 @@ STATION_EXPORT void Ini_Dispose(IniText ini);
 
 /* Replaces the object's contents by the file's. On failure the object is unchanged.
    Returns INI_OK, INI_ERR_NULL_ARGUMENT, INI_ERR_OPEN, INI_ERR_READ, INI_ERR_SYNTAX or
-   INI_ERR_OUT_OF_MEMORY. */
+   INI_ERR_OUT_OF_MEMORY.
+ *   path: in, text, e.g. "sweep.ini" */
 STATION_EXPORT int32_t Ini_ReadFromFile(IniText ini, const char* path);
 
 /* Writes the object to the file, replacing it as a whole: the new contents go to a
    temporary file beside it, which then takes the file's place, so a failed write leaves
    the old file intact. An existing file keeps its permissions; a file without write
    permission (read-only) is refused with INI_ERR_WRITE. A symbolic link is followed.
-   Returns INI_OK, INI_ERR_NULL_ARGUMENT, INI_ERR_WRITE or INI_ERR_OUT_OF_MEMORY. */
+   Returns INI_OK, INI_ERR_NULL_ARGUMENT, INI_ERR_WRITE or INI_ERR_OUT_OF_MEMORY.
+ *   path: in, text, e.g. "sweep.ini" */
 STATION_EXPORT int32_t Ini_WriteToFile(IniText ini, const char* path);
 
 /* Sets *text to the stored value. The text belongs to the object: do not change it; it
@@ -78,7 +80,8 @@ STATION_EXPORT int32_t Ini_GetPointerToString(IniText ini, const char* section, 
                                               char** text);
 
 /* Copies the value with its terminating NUL into buffer (bufferSize bytes). A value that
-   does not fit gives INI_ERR_BUFFER_TOO_SMALL and an empty buffer, never a cut text. */
+   does not fit gives INI_ERR_BUFFER_TOO_SMALL and an empty buffer, never a cut text.
+ *   buffer: out, text, room bufferSize chars */
 STATION_EXPORT int32_t Ini_GetRawStringIntoBuffer(IniText ini, const char* section,
                                                   const char* key, char* buffer,
                                                   size_t bufferSize);
@@ -124,7 +127,10 @@ STATION_EXPORT int32_t Ini_PutDouble(IniText ini, const char* section, const cha
    errno tells what happened: 0 the value was copied; ENOENT the file, section or key is
    missing; ERANGE the value does not fit; EILSEQ the file is not a valid ini file; EIO it
    could not be read; EINVAL section, key or file name is NULL (buffer NULL or size 0:
-   nothing is written and the result is 0); ENOMEM. */
+   nothing is written and the result is 0); ENOMEM.
+ *   defaultText: in, text, may be null
+ *   buffer: out, text, room bufferSize chars
+ *   fileName: in, text, e.g. "sweep.ini" */
 STATION_EXPORT uint32_t GetPrivateProfileStringA(const char* section, const char* key,
                                                  const char* defaultText, char* buffer,
                                                  uint32_t bufferSize, const char* fileName);

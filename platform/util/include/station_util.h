@@ -26,7 +26,8 @@ STATION_EXPORT int Util_IsVirtualClock(void);
 STATION_EXPORT void Util_AdvanceClock(double seconds);
 
 /* Copies the working directory into buf (at most size bytes, terminated).
-   Returns 0, or -1 when it cannot be read or does not fit. */
+   Returns 0, or -1 when it cannot be read or does not fit.
+ *   buf: out, text, room size chars */
 STATION_EXPORT int Util_GetWorkingDir(char* buf, size_t size);
 
 /* 1 when path names an existing folder, else 0. */

@@ -10,7 +10,8 @@ STATION_EXTERN_C_BEGIN
 /* Starts the program argv[0] with the arguments argv[1..] (the list ends with NULL) and does
    not wait for it. No shell takes part: the arguments reach the program as they are. A
    program name without '/' is looked up in PATH. Returns 0, or -1 when the program cannot be
-   started. */
+   started.
+ *   argv: in, text list */
 STATION_EXPORT int LaunchExecutable(const char* const* argv);
 
 STATION_EXTERN_C_END

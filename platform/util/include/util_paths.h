@@ -14,7 +14,8 @@ STATION_EXTERN_C_BEGIN
 
 /* Copies the program's own folder (the folder of the running executable, without a
    trailing '/') into dir (size bytes, terminated). Returns 0, or -1 when it cannot be found
-   or does not fit (dir is then empty). */
+   or does not fit (dir is then empty).
+ *   dir: out, text, room size chars */
 STATION_EXPORT int GetProjectDir(char* dir, size_t size);
 
 /* Makes GetProjectDir answer dir instead of the executable's folder; null or empty restores
@@ -23,12 +24,16 @@ STATION_EXPORT void Util_SetProjectDir(const char* dir);
 
 /* Joins dir and fileName with one '/' into path (size bytes, terminated). An empty dir gives
    fileName alone. Returns 0, or -1 for null arguments, an empty fileName or a result that
-   does not fit (path is then empty). */
+   does not fit (path is then empty).
+ *   path: out, text, room size chars */
 STATION_EXPORT int MakePathname(const char* dir, const char* fileName, char* path, size_t size);
 
 /* Splits path into drive, directory (up to and including the last '/') and file name.
    There are no drives here: drive is always empty. Any output may be null. Returns 0, or -1
-   for a null path or a part that does not fit its buffer (the outputs are then empty). */
+   for a null path or a part that does not fit its buffer (the outputs are then empty).
+ *   drive: out, text, room driveSize chars, may be null
+ *   dir: out, text, room dirSize chars, may be null
+ *   fileName: out, text, room fileNameSize chars, may be null */
 STATION_EXPORT int SplitPath(const char* path, char* drive, size_t driveSize, char* dir,
                              size_t dirSize, char* fileName, size_t fileNameSize);
 

@@ -177,7 +177,8 @@ STATION_EXPORT ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState
 
 /* Reads an attribute into attrValue, which must point to a variable of the attribute's type
    (listed with the ids above). Errors as viSetAttribute; VI_ERROR_USER_BUF for a null
-   attrValue. */
+   attrValue.
+ *   attrValue: out, room sizeof(ViAttrState) bytes; the widest attribute type */
 STATION_EXPORT ViStatus viGetAttribute(ViObject vi, ViAttr attrName, void* attrValue);
 
 /* Sets the size of the buffers in mask (VI_READ_BUF, VI_WRITE_BUF, VI_IO_IN_BUF,
@@ -196,17 +197,22 @@ STATION_EXPORT ViStatus viFlush(ViSession vi, ViUInt16 mask);
    the termination character when VI_ATTR_TERMCHAR_EN is set (VI_SUCCESS_TERM_CHAR) or
    VI_ATTR_ASRL_END_IN is VI_ASRL_END_TERMCHAR (VI_SUCCESS), or when the time-out since the
    call expires (VI_ERROR_TMO). *retCount (retCount may be VI_NULL) receives the number of
-   bytes read, also on an error. buf must hold count bytes. */
+   bytes read, also on an error. buf must hold count bytes.
+ *   buf: out, room count bytes
+ *   retCount: out, may be null */
 STATION_EXPORT ViStatus viRead(ViSession vi, ViPBuf buf, ViUInt32 count, ViPUInt32 retCount);
 
 /* Writes count bytes of buf. VI_SUCCESS when all are written; VI_ERROR_TMO when the port
    takes no more within the time-out, VI_ERROR_IO on a port failure. *retCount (retCount may
-   be VI_NULL) receives the number of bytes written. */
+   be VI_NULL) receives the number of bytes written.
+ *   buf: in, room count bytes
+ *   retCount: out, may be null */
 STATION_EXPORT ViStatus viWrite(ViSession vi, ViConstBuf buf, ViUInt32 count, ViPUInt32 retCount);
 
 /* Writes the text of status into desc (at least 256 characters). Any session is accepted,
    VI_NULL too. VI_WARN_UNKNOWN_STATUS when the code is not one of this library's; desc then
-   holds a text that says so. */
+   holds a text that says so.
+ *   desc: out, text, room 256 chars */
 STATION_EXPORT ViStatus viStatusDesc(ViObject vi, ViStatus status, ViChar desc[]);
 
 STATION_EXTERN_C_END
