@@ -337,7 +337,7 @@ T make(const Choice& c, const Note& n, size_t room, const Fixture& f, void*& blo
                 list[0] = text;
                 list[1] = nullptr;
                 block = list;
-                return const_cast<T>(list);
+                return static_cast<T>(static_cast<void*>(list));
             }
             char* text = static_cast<char*>(std::malloc(room == 0 ? 1 : room));
             if (room > c.textValue.size()) {

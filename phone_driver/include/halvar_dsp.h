@@ -17,7 +17,9 @@ STATION_EXTERN_C_BEGIN
 
 /* Versions of DSP1 and DSP2, the co-processor's type (EDSP1Version, EDSP2Version,
    ECoProType) and its version. Session 0 or a null pointer is refused with MOB_ERR_LIBRARY
-   before the lookup. */
+   before the lookup.
+ *   pbCoProVer: out, room 1 bytes
+ */
 STATION_EXPORT int32_t _Mob_WTestCoPro(int32_t instrSession, int32_t* peDsp1Version,
                                        int32_t* peDsp2Version, int32_t* peCoproType,
                                        uint8_t* pbCoProVer, const char* pszCallerFile,
