@@ -18,6 +18,11 @@
 #include "halvar_irda.h"
 #include "halvar_i2c.h"
 #include "halvar_bluetooth.h"
+#include "halvar_display.h"
+#include "halvar_keypad.h"
+#include "halvar_signals.h"
+#include "halvar_connector.h"
+#include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "mob_enum.h"
 

@@ -15,8 +15,15 @@
 #include "halvar_irda.h"
 #include "halvar_i2c.h"
 #include "halvar_bluetooth.h"
+#include "halvar_display.h"
+#include "halvar_keypad.h"
+#include "halvar_signals.h"
+#include "halvar_connector.h"
+#include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "mob_enum.h"
+
+#include <string.h>
 
 int halvar_c_headers_compile(void) {
     MobSessionRecord record = {1, 1, 0, -1, 0, -1};
@@ -68,6 +75,92 @@ int halvar_c_modules_compile(int32_t s) {
     r += _Mob_WWriteScanEnable(s, 1, "c", 1) + _Mob_WContinuousWave(s, 39, "c", 1);
     return r;
 }
+/* Every receiver calibration operation called from C with arguments of its declared types. */
+int halvar_rx_calibration_calls(int32_t s) {
+    static const char file[] = "c";
+    AGCData agc;
+    GainDependenceList list;
+    IQValues drift;
+    double table[MOB_GAIN_DEV_TABLE_SIZE] = {0};
+    double value = 0.0;
+    uint16_t u16 = 0, v16 = 0;
+    int16_t o[6] = {0};
+    uint8_t a[2] = {0};
+    int32_t index = 0;
+    const uint8_t scenario[2] = {1, 2};
+    int32_t r = 0;
+    memset(&agc, 0, sizeof agc);
+    memset(&list, 0, sizeof list);
+    memset(&drift, 0, sizeof drift);
+    agc.tripleBand.GainPgcOff[0] = 1;
+    r |= _Mob_WWriteDualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteH73NDualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteF84DualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB97DualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB97DualBandStaticAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB96TripleBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB96KvHitTriBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteB96ZvTriBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteDR84TripleBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteDR84JvTriBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteVR84DualBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteQuadroBandAGCDataToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteQuadroBandAGCBlock96ToFlash(s, &agc, file, 1);
+    r |= _Mob_WWriteH73NGainDevPgcDataToFlash(s, &list, file, 1);
+    r |= _Mob_WWriteF84GainDevPgcDataToFlash(s, &list, file, 1);
+    r |= _Mob_WWriteB96GainDevPgcDataToFlash(s, &list, file, 1);
+    r |= _Mob_WReadQ73BrightGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadH73NGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadF84BrightGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadF84DurvixGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadB96ZvGainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadDR84GainDevPgcIndex(table, 0, file, 1);
+    r |= _Mob_WReadH73NGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadF84BrightGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadF84DurvixGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadB96ZvGainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadDR84GainDevPgcValue(&value, 0, 0, file, 1);
+    r |= _Mob_WReadGainDevPgcIndex(s, 16, table, 0, file, 1);
+    r |= _Mob_WReadGainDevPgcValue(s, 16, &value, 0, 0, file, 1);
+    r |= _Mob_WCalculateQ73BrghtGainDevPgc(s, &agc, 0, 0, file, 1);
+    r |= _Mob_WGetPowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetH73NPowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetF84PowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetB96PowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WGetT75PowerValues(s, 10, &u16, &value, file, 1);
+    r |= _Mob_WWriteIQOffsetAmplToZinlet(s, -1, 1, -2, 2, 3, 4, file, 1);
+    r |= _Mob_WWriteF84IQOffsetAmplToZinlet(s, -1, 1, -2, 2, 3, 4, file, 1);
+    r |= _Mob_WWriteB96IQOffsetAmplToZinlet(s, -1, 1, -2, 2, -3, 3, 3, 4, file, 1);
+    r |= _Mob_WWriteH73NIQOffsetAmplToZinlet(s, -1, 1, 3, 4, file, 1);
+    r |= _Mob_WReadIQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &a[0], &a[1], file, 1);
+    r |= _Mob_WReadF84IQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &a[0], &a[1], file, 1);
+    r |= _Mob_WReadB96IQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &a[0], &a[1], file, 1);
+    r |= _Mob_WReadH73NIQOffsetAmplFromZinlet(s, &o[0], &o[1], &a[0], &a[1], file, 1);
+    r |= _Mob_WGetIQMeanValues(s, 0, &o[0], &o[1], file, 1);
+    r |= _Mob_WGetVR84SMIQValues(s, 1, &u16, &v16, file, 1);
+    r |= _Mob_WGetIQDriftValues(s, &drift, file, 1);
+    r |= _Mob_WSetAFC(s, 1, file, 1);
+    r |= _Mob_WSetAFCNew(s, 1, file, 1);
+    r |= _Mob_WReadAFC(s, &u16, file, 1);
+    r |= _Mob_WReadAFCNew(s, &u16, file, 1);
+    r |= _Mob_WSetChannelHitachi(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelHitachiIV(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelHitachiIVPlus(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelDurvix(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetChannelDurvixPlus(s, RxTxCh, LNALow, 1, 0, file, 1);
+    r |= _Mob_WSetBandWithChannel(s, DCS_1800, 600, MonCh, LNAHigh, -3, file, 1);
+    r |= _Mob_WCalc_DR84_ARFCN2LinFreqIdx(10, E_GSM_900, Triband, &index, file, 1);
+    r |= _Mob_WSetRXTXTiming(s, servModeRxOn, file, 1);
+    r |= _Mob_WSetTimingScenario(s, 2, scenario, file, 1);
+    r |= _Mob_WActivateTiming(s, file, 1);
+    r |= _Mob_WSetIPCoefficientsConexant(s, 0, 255, 1, 128, file, 1);
+    r |= _Mob_WWriteIPCoefficientsConexantToZinlet(s, 0, 255, 1, 128, file, 1);
+    r |= _Mob_WSetIPCorrectionConexant(s, IP2On, file, 1);
+    r |= _Mob_WSetConexantVCXOCapA(s, 64, file, 1);
+    return r + (int)(sizeof(AGCDualBandData) + sizeof(AGCDR84Data) + sizeof(AGCB97DualBandData) +
+                     sizeof(AGCQuadBandData));
+}
+
 _Static_assert(sizeof(PrechargeBlock) == 38, "the precharge block is 38 bytes");
 
 /* The transmit power operations, each taken by its address from C. */
@@ -139,3 +232,79 @@ const AnyOperation halvar_tx_power_operations[] = {
     (AnyOperation)&_Mob_WSetTxProgrammingWord,
     (AnyOperation)&_Mob_WPowerSwitch,
 };
+
+/* Every peripheral operation called from C with the argument types its header gives. */
+int halvar_peripheral_calls_compile(int32_t session) {
+    uint8_t u8 = 0;
+    uint16_t u16 = 0;
+    uint32_t u32 = 0;
+    int32_t i32 = 0;
+    char c = 0;
+    int32_t status = 0;
+    status |= _Mob_WGetDisplayBufferAddress(session, &u32, __FILE__, __LINE__);
+    status |= _Mob_WRedirectDisplay(session, __FILE__, __LINE__);
+    status |= _Mob_WRestoreDisplay(session, __FILE__, __LINE__);
+    status |= _Mob_WGetDisplay(session, &u8, &u8, &u8, &u8, __FILE__, __LINE__);
+    status |= _Mob_WGetQ73DisplayType(session, &u8, __FILE__, __LINE__);
+    status |= _Mob_WSwitchOffDisplay(session, __FILE__, __LINE__);
+    status |= _Mob_WSetDisplayContrast(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WDisplayState(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteDisplayContrastToZamber(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteVRefForDisplayContrastToZamber(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteW73DisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteR73DisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteH73DisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteGenericDisplayPattern(session, 0, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WGenerateDisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WGPWriteDisplayPattern(0, __FILE__, __LINE__);
+    status |= _Mob_WWriteDisplay(session, 0, 0, &u8, __FILE__, __LINE__);
+    status |= _Mob_WWriteH73NDisplay(session, 0, 0, &u8, __FILE__, __LINE__);
+    status |= _Mob_WWriteDisplayGeneric(session, 0, 0, 0, &u8, __FILE__, __LINE__);
+    status |= _Mob_WRedirectKeypad(session, __FILE__, __LINE__);
+    status |= _Mob_WRestoreKeypad(session, __FILE__, __LINE__);
+    status |= _Mob_WGetQ73Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetH73NKeypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetJ73Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetT75Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetF84Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetF84GvestraKeypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetB96Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetB96SliderKeypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WPressQ73Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressH73NKeypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressJ73Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressT75Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressF84Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressF84GvestraKeypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressB96Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressB96SliderKeypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WTestSliderKeyState(session, &i32, &i32, __FILE__, __LINE__);
+    status |= _Mob_WClickABrannoxKey(session, 0, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WLightOff(session, __FILE__, __LINE__);
+    status |= _Mob_WSetLight(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WControlLight(session, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WPlayTone(session, 0, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WPlayTone_OV(session, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WStopTone(session, __FILE__, __LINE__);
+    status |= _Mob_WTestQ73VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestH73VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestJ73VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestJ73VibraCallPWM(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestF84VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestB96VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WIsH73VibraAssembled(session, &i32, __FILE__, __LINE__);
+    status |= _Mob_WReadH73NIsVibraAssembledFromZinlet(session, &i32, __FILE__, __LINE__);
+    status |= _Mob_WWriteH73NIsVibraAssembledToZinlet(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestQ73Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestT75Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestWB84Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestGR73Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestDR73Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestDR84Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestF84Lumberg(session, &u8, __FILE__, __LINE__);
+    status |= _Mob_WTestB96Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestDR84ChargePin(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestGR73_Sync(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestDR73_Sync(session, 0, __FILE__, __LINE__);
+    return (int)status;
+}

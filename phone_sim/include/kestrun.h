@@ -14,6 +14,8 @@
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
 #include "kestrun_modules.h"
+#include "kestrun_peripherals.h"
+#include "kestrun_rx_calibration.h"
 #include "kestrun_tx_power.h"
 
 #endif

@@ -13,6 +13,8 @@
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
 #include "kestrun_model/modules_state.hpp"
+#include "kestrun_model/peripherals_state.hpp"
+#include "kestrun_model/rx_calibration_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
 #include "kestrun_model/tx_power_state.hpp"
@@ -30,6 +32,8 @@ struct Phone {
     DevicesState devices;
     StorageState storage;
     ModulesState modules;
+    PeripheralsState peripherals;
+    RxCalibrationState rxCalibration;
     TxPowerState txPower;
 };
 

@@ -7,8 +7,10 @@
 #include "kestrun_storage_control.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
+#include "kestrun_peripherals.h"
 #include "kestrun_profile.h"
 #include "kestrun_modules.h"
+#include "kestrun_rx_calibration.h"
 
 int kestrun_c_headers_compile(void) { return KESTRUN_TEXT_SIZE; }
 

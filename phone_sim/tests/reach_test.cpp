@@ -37,6 +37,11 @@ protected:
                  return WTestServiceMode(handle, &mode);
              }},
             {"modules", [this] { return WStartNFControl(handle); }},
+            {"display", [this] { return WWriteW73DisplayPattern(handle, 2); }},
+            {"keypad", [this] { return WPressF84Keypad(handle, '1', 0); }},
+            {"signals", [this] { return WTestB96VibraCall(handle, 0); }},
+            {"connector", [this] { return WTestDR73_Sync(handle, 1); }},
+            {"receiver calibration", [this] { return WSetAFC(handle, 1); }},
         };
     }
 
@@ -53,6 +58,11 @@ protected:
         EXPECT_TRUE(phone().storage.userDataValid[1]) << why;
         EXPECT_FALSE(phone().devices.simCard.simulated) << why;
         EXPECT_FALSE(phone().modules.audio.nfControl) << why;
+        EXPECT_EQ(phone().peripherals.display.w73Pattern, -1) << why;
+        EXPECT_EQ(phone().peripherals.keypad.key(kestrun::KeypadModel::F84).code, '0') << why;
+        EXPECT_EQ(phone().peripherals.signals.vibraOf(kestrun::VibraModel::B96), 1) << why;
+        EXPECT_EQ(phone().peripherals.connector.syncOf(kestrun::SyncModel::DR73), 0) << why;
+        EXPECT_EQ(phone().rxCalibration.frequency.afc, 2048) << why;
         EXPECT_EQ(phone().txPower.txProgrammingWord, kestrun::Phone{}.txPower.txProgrammingWord) << why;
     }
 };

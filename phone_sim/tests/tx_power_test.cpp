@@ -40,6 +40,19 @@ TEST_F(TxPowerSim, ReadsOfNothingStoredFailWithStorageError2) {
     EXPECT_EQ(top, 5);
 }
 
+TEST_F(TxPowerSim, TxPwmBytesComeFromTheirPreloadedTables) {
+    const int32_t bytes[] = {201, 202, 203};
+    ASSERT_EQ(KestrunSim_PreloadTable("TxPwmB96", bytes, 3), 0);
+    EXPECT_NE(KestrunSim_PreloadTable("TxPwmB96", bytes, 2), 0);
+    uint8_t gsm = 0;
+    uint8_t pcn = 0;
+    uint8_t pcs = 0;
+    ASSERT_EQ(WReadB96TXPWMFromZinlet(handle, &gsm, &pcn, &pcs), 1);
+    EXPECT_EQ(gsm, 201);
+    EXPECT_EQ(pcn, 202);
+    EXPECT_EQ(pcs, 203);
+}
+
 TEST_F(TxPowerSim, SelectorsOutsideTheirTablesAreRefused) {
     std::array<uint8_t, 32> ramp{};
     struct Case {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <unistd.h>
+
 namespace mapfile::testing {
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -13,7 +15,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 void MapFileTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "mapfile_" + std::string(info->test_suite_name()) + "_" + info->name();
+    // The process id keeps the folders of test runs in several build trees at once apart.
+    std::string name = "mapfile_" + std::to_string(::getpid()) + "_" + std::string(info->test_suite_name()) + "_" +
+                       info->name();
     for (char& c : name) {
         if (c == '/') c = '_';
     }

@@ -198,7 +198,7 @@ int32_t writeBytes(const BlockArea& area, int32_t instrSession, uint16_t unBlock
 int32_t giveSpaceInfo(const BlockArea& area, int32_t instrSession, uint32_t* pulThis,
                       uint32_t* pulAfterGc, uint32_t* pulInstance, const char* pszCallerFile,
                       int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op,
                  "Mob_WGiveSpaceInfo%s( Handle=%d(COM%d), &pulThis, &pulAfterGc, &pulInstance ) "
                  "Sess=%d",
@@ -215,7 +215,7 @@ int32_t giveSpaceInfo(const BlockArea& area, int32_t instrSession, uint32_t* pul
 
 int32_t eraseComplete(const BlockArea& area, int32_t instrSession, const char* pszCallerFile,
                       int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WEraseComplete%s( Handle=%d(COM%d) ) Sess=%d", area.name, op.handle(),
                  op.com(), instrSession);
     op.run([&](int32_t handle) { return area.eraseComplete(handle); });
@@ -365,7 +365,7 @@ extern "C" int32_t _Mob_WEraseCompleteZamber(int32_t instrSession, const char* p
 
 extern "C" int32_t _Mob_WGiveSpaceInfo4Zinlet(int32_t instrSession, uint32_t* pulThis, uint32_t* pulAfterGc,
                                               const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WGiveSpaceInfo4Zinlet( Handle=%d(COM%d), &pulThis, &pulAfterGc ) Sess=%d",
                  op.handle(), op.com(), instrSession);
     op.require(pulThis != nullptr && pulAfterGc != nullptr);
@@ -377,7 +377,7 @@ extern "C" int32_t _Mob_WGiveSpaceInfo4Zinlet(int32_t instrSession, uint32_t* pu
 
 extern "C" int32_t _Mob_WForceGarbageCollectionZamber(int32_t instrSession, const char* pszCallerFile,
                                                       int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WForceGarbageCollectionZamber( Handle=%d(COM%d) ) Sess=%d", op.handle(),
                  op.com(), instrSession);
     op.run([&](int32_t handle) { return WForceGarbageCollectionZamber(handle); });

@@ -15,7 +15,7 @@ constexpr auto textGiven = [](const char* text) { return text != nullptr; };
 }  // namespace
 
 extern "C" int32_t _Mob_WEesInit(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WEesInit( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WEesInit(handle); });
     OP_ANSWER_LINE(op, "Mob_WEesInit() = %#0x", op.status());
@@ -33,7 +33,7 @@ extern "C" int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine
 extern "C" int32_t _Mob_WEesReadBlock(int32_t instrSession, uint16_t wBlockNumber, uint16_t* pwBlockSize,
                                       uint8_t* pbData, const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine,
-                {{instrSession > 0, "instrSession > 0"}, {pwBlockSize != nullptr, "pwBlockSize != NULL"},
+                {{instrSession != 0, "instrSession > 0"}, {pwBlockSize != nullptr, "pwBlockSize != NULL"},
                  {pbData != nullptr, "pbData != NULL"}});
     OP_CALL_LINE(op, "Mob_WEesReadBlock( Handle=%d(COM%d), wBlockNumber=%d, &pwBlockSize, &pbData ) Sess=%d",
                  op.handle(), op.com(), wBlockNumber, instrSession);
@@ -48,7 +48,7 @@ extern "C" int32_t _Mob_WEesWriteBlock(int32_t instrSession, uint16_t wBlockNumb
                                        const uint8_t* pbData, const char* pszCallerFile,
                                        int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine,
-                {{instrSession > 0, "instrSession > 0"}, {pbData != nullptr, "pbData != NULL"}});
+                {{instrSession != 0, "instrSession > 0"}, {pbData != nullptr, "pbData != NULL"}});
     OP_CALL_LINE(op, "Mob_WEesWriteBlock( Handle=%d(COM%d), wBlockNumber=%d, wBlockSize=%d, &pbData ) Sess=%d",
                  op.handle(), op.com(), wBlockNumber, wBlockSize, instrSession);
     op.dump(wBlockSize, pbData, "pbData");
@@ -59,7 +59,7 @@ extern "C" int32_t _Mob_WEesWriteBlock(int32_t instrSession, uint16_t wBlockNumb
 
 extern "C" int32_t _Mob_WEesDeleteBlock(int32_t instrSession, uint16_t wBlockNumber, const char* pszCallerFile,
                                         int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WEesDeleteBlock( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d", op.handle(),
                  op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesDeleteBlock(handle, wBlockNumber); });
@@ -69,7 +69,7 @@ extern "C" int32_t _Mob_WEesDeleteBlock(int32_t instrSession, uint16_t wBlockNum
 
 extern "C" int32_t _Mob_WEesDeleteBlockWithPhysicalNr(int32_t instrSession, uint16_t wBlockNumber,
                                                       const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession > 0, "instrSession > 0"}});
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
     OP_CALL_LINE(op, "Mob_WEesDeleteBlockWithPhysicalNr( Handle=%d(COM%d), wBlockNumber=%d, ) Sess=%d",
                  op.handle(), op.com(), wBlockNumber, instrSession);
     op.run([&](int32_t handle) { return WEesDeleteBlockWithPhysicalNr(handle, wBlockNumber); });

@@ -32,8 +32,7 @@ enum class Frame {
 // Which session numbers an operation refuses before it looks its session up.
 enum class SessionCheck {
     LookupOnly,  // none: the lookup refuses 0, negative numbers, numbers above 50 and unknown ones
-    NonZero,     // session 0
-    Positive,    // session 0 and negative numbers
+    NonZero,     // session 0 (tested as unsigned: negative numbers go on to the lookup)
 };
 
 // One driver operation, as it behaves on the default simulated phone with a session (number
@@ -75,6 +74,9 @@ struct OpRow {
     // True for the operation that opens the link: it runs on a session whose link is closed,
     // and the closed-link check does not apply.
     bool opensTheLink = false;
+    // False for an operation that makes its outside call without a link test: with the link
+    // closed it calls out with handle -1, and the outside answer decides.
+    bool linkTested = true;
     // Checks the simulated phone after a successful call.
     std::function<void()> verify{};
     // Undoes, after each check, what the operation changed beyond the phone and the sessions

@@ -145,6 +145,14 @@ TEST_P(SessionContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) {
         const int32_t s = freshSession(level, false);
         int64_t result = 0;
         const Lines lines = captureLines([&] { result = row.call(s); });
+        if (!row.linkTested) {
+            // The outside call is made with handle -1; the simulated phone answers it.
+            EXPECT_EQ(result, row.result);
+            EXPECT_EQ(callAndAnswerLines(lines),
+                      (Lines{callLineAt(closed(row.callText), kLine), successLine(closed(row.answerText))}));
+            EXPECT_EQ(callsOf(row), 1u);
+            continue;
+        }
         EXPECT_EQ(result, row.failedResult);
         Lines expected{callLineAt(closed(row.callText), kLine), failureLine(closed(failedAnswerOf(row)))};
         const bool detail = level >= TRACE_LEVEL_ERROR_DETAIL;
@@ -163,9 +171,8 @@ TEST_P(SessionContract, RefusedSessionsReturnTheLookupStatusUntracedWithoutOutsi
         int32_t status;
     };
     const bool zeroRefused = row.sessionCheck != SessionCheck::LookupOnly;
-    const bool negativeRefused = row.sessionCheck == SessionCheck::Positive;
     for (const Refused refused : {Refused{0, zeroRefused ? MOB_ERR_LIBRARY : MOB_ERR_SESSION_INVALID},
-                                  Refused{-1, negativeRefused ? MOB_ERR_LIBRARY : MOB_ERR_SESSION_INVALID},
+                                  Refused{-1, MOB_ERR_SESSION_INVALID},
                                   Refused{51, MOB_ERR_SESSION_INVALID}, Refused{7, MOB_ERR_SESSION_UNKNOWN}}) {
         int64_t result = 0;
         const Lines lines = captureLines([&] { result = row.call(refused.session); });

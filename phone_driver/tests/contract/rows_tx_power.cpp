@@ -4,9 +4,11 @@
 
 #include "contract/operation_contract.hpp"
 #include "halvar_tx_power.h"
+#include "kestrun_call_log.hpp"
 #include "kestrun_model.hpp"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -46,6 +48,36 @@ std::vector<T> counting(size_t size, T first) {
     return values;
 }
 
+// An input array as the call log shows it: its bytes in upper-case hex.
+template <class T>
+std::string logged(const std::vector<T>& values) {
+    std::string text = "[";
+    const auto* bytes = reinterpret_cast<const uint8_t*>(values.data());
+    for (size_t i = 0; i < values.size() * sizeof(T); ++i) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", bytes[i]);
+        text += (i == 0 ? "" : " ") + std::string(hex);
+    }
+    return text + "]";
+}
+
+// The row, also checking that what reached the phone is logLine (its last call).
+OpRow reaching(OpRow row, std::string logLine) {
+    row.verify = [previous = row.verify, logLine = std::move(logLine), outside = row.outside] {
+        if (previous) previous();
+        EXPECT_EQ(kestrun::lastCall(outside.c_str()), logLine);
+    };
+    return row;
+}
+
+// The rows, each named one also checking its last logged call.
+std::vector<OpRow> reachingAll(std::vector<OpRow> rows, const std::map<std::string, std::string>& logLines) {
+    for (OpRow& row : rows) {
+        if (const auto line = logLines.find(row.name); line != logLines.end()) row = reaching(std::move(row), line->second);
+    }
+    return rows;
+}
+
 // A stored 64-entry ramp whose entry i is 100 + i.
 kestrun::IndexRamp storedRamp() {
     kestrun::IndexRamp ramp{};
@@ -58,7 +90,9 @@ using RampRead = int32_t (*)(int32_t, int32_t, uint8_t, int32_t, int32_t, uint8_
 
 OpRow rampWriter(const std::string& model, RampWrite write, IndexRampModel store, size_t entries, bool band) {
     const std::string name = "WWrite" + model + "IndexRampToZinlet";
-    return {.name = "_Mob_" + name,
+    const std::string logLine = name + "(1, " + std::to_string(keyOf(band)) + ", 200, 1, 2, " +
+                                logged(counting<uint8_t>(entries, 10)) + ")";
+    return reaching({.name = "_Mob_" + name,
             .outside = name,
             .call = [=](int32_t s) {
                 const std::vector<uint8_t> ramp = counting<uint8_t>(entries, 10);
@@ -71,7 +105,8 @@ OpRow rampWriter(const std::string& model, RampWrite write, IndexRampModel store
                 kestrun::IndexRamp expected{};
                 std::iota(expected.begin(), expected.begin() + static_cast<ptrdiff_t>(entries), uint8_t{10});
                 EXPECT_EQ(tx().indexRamps[store][storedKey(band)], expected);
-            }};
+            }},
+                    logLine);
 }
 
 OpRow rampReader(const std::string& model, RampRead read, IndexRampModel store, size_t entries, bool band) {
@@ -109,7 +144,7 @@ std::vector<OpRow> indexRampRows() {
         rampReader("B96Kv", _Mob_WReadB96KvIndexRampFromZinlet, IndexRampModel::B96Kv, 64, true),
         rampReader("F84GvZv", _Mob_WReadF84GvZvIndexRampFromZinlet, IndexRampModel::F84GvZv, 32, false),
     };
-    rows.push_back(
+    rows.push_back(reaching(
         {.name = "_Mob_WWriteB96ZvIndexRampToZinletSar",
          .outside = "WWriteB96ZvIndexRampToZinletSar",
          .call = [](int32_t s) {
@@ -125,7 +160,8 @@ std::vector<OpRow> indexRampRows() {
              kestrun::IndexRamp expected{};
              std::iota(expected.begin(), expected.begin() + 32, uint8_t{10});
              EXPECT_EQ(tx().indexRamps[IndexRampModel::B96ZvSar][storedKey(true, kFreq)], expected);
-         }});
+         }},
+        "WWriteB96ZvIndexRampToZinletSar(1, 3, 200, 1, 2, 2, " + logged(counting<uint8_t>(32, 10)) + ")"));
     rows.push_back(
         {.name = "_Mob_WReadB96ZvIndexRampFromZinletSar",
          .outside = "WReadB96ZvIndexRampFromZinletSar",
@@ -163,7 +199,9 @@ OpRow keyValueWriter(const std::string& model, TableWrite write, KeyValueModel s
                      const std::string& keyLabel) {
     const std::string name = "WWrite" + model + "IndexKeyValuesToZinlet";
     const std::string key = band ? keyLabel + "=3(DCS_1800)" : "eMobileSystem=1(Pcn)";
-    return {.name = "_Mob_" + name,
+    const std::string logLine = name + "(1, " + std::to_string(keyOf(band)) + ", " +
+                                logged(counting<uint16_t>(MOB_KEY_VALUE_COUNT, 1000)) + ")";
+    return reaching({.name = "_Mob_" + name,
             .outside = name,
             .call = [=](int32_t s) {
                 const std::vector<uint16_t> values = counting<uint16_t>(MOB_KEY_VALUE_COUNT, 1000);
@@ -176,7 +214,8 @@ OpRow keyValueWriter(const std::string& model, TableWrite write, KeyValueModel s
                 kestrun::KeyValues expected{};
                 std::iota(expected.begin(), expected.end(), uint16_t{1000});
                 EXPECT_EQ(tx().keyValues[store][keyOf(band)], expected);
-            }};
+            }},
+                    logLine);
 }
 
 OpRow keyValueReader(const std::string& model, TableRead read, KeyValueModel store, bool band) {
@@ -587,13 +626,66 @@ std::vector<OpRow> settingRows() {
     };
 }
 
+// What the writers and settings hand the phone, as its call log shows it.
+std::map<std::string, std::string> bidLogLines() {
+    const std::string window = logged(counting<uint8_t>(MOB_INDEX_BID_SIZE, 30));
+    return {
+        {"_Mob_WSetRampBid", "WSetRampBid(1, " + logged(counting<uint16_t>(MOB_WORD_RAMP_SIZE, 40000)) + ")"},
+        {"_Mob_WSetH73NIndexRampBid", "WSetH73NIndexRampBid(1, " + window + ")"},
+        {"_Mob_WSetF84IndexRampBid", "WSetF84IndexRampBid(1, " + window + ")"},
+        {"_Mob_WSetB96IndexRampBid", "WSetB96IndexRampBid(1, " + window + ")"},
+        {"_Mob_WSetJ73RampBid", "WSetJ73RampBid(1, 1, 200, 16, 50000, " + logged(counting<uint16_t>(16, 100)) + ", " +
+                                    logged(counting<uint16_t>(16, 200)) + ")"},
+        {"_Mob_WCalculateNormalizedRamp",
+         "WCalculateNormalizedRamp(2048, " + logged(counting<uint16_t>(MOB_WORD_RAMP_SIZE, 840)) + ")"},
+        {"_Mob_WCalculateBlockRamp", "WCalculateBlockRamp(2048, " + logged(counting<uint16_t>(MOB_WORD_RAMP_SIZE, 420)) + ")"},
+    };
+}
+
+std::map<std::string, std::string> q73LogLines() {
+    return {
+        {"_Mob_WSetQ73GSMRamp", "WSetQ73GSMRamp(1, 200, 1, 2, 40000)"},
+        {"_Mob_WSetQ73PCNRamp", "WSetQ73PCNRamp(1, 200, 1, 2, 40000)"},
+        {"_Mob_WSetKeyValueRamp", "WSetKeyValueRamp(1, 65535)"},
+        {"_Mob_WWriteQ73RampToZinlet", "WWriteQ73RampToZinlet(1, 1, 200, 1, 2, 40000)"},
+        {"_Mob_WReadQ73RampFromZinlet", "WReadQ73RampFromZinlet(1, 1, 200, 1, 2)"},
+        {"_Mob_WReadQ73GSMRamp", "WReadQ73GSMRamp(40000, 200, 1, 2)"},
+    };
+}
+
+std::map<std::string, std::string> txPwmLogLines() {
+    return {
+        {"_Mob_WSetTXPWM", "WSetTXPWM(1, 200)"},
+        {"_Mob_WSetDR84PreChargeRampValue", "WSetDR84PreChargeRampValue(1, 200)"},
+        {"_Mob_WWriteTXPWMToZinlet", "WWriteTXPWMToZinlet(1, 200, 150)"},
+        {"_Mob_WWriteF84TXPWMToZinlet", "WWriteF84TXPWMToZinlet(1, 200, 150)"},
+        {"_Mob_WWriteB96TXPWMToZinlet", "WWriteB96TXPWMToZinlet(1, 200, 150, 100)"},
+        {"_Mob_WWriteF84TXPWMRefsToZinlet", "WWriteF84TXPWMRefsToZinlet(1, 25, 40000)"},
+        {"_Mob_WWriteB96TXPWMRefsToZinlet", "WWriteB96TXPWMRefsToZinlet(1, 25, 40000)"},
+        {"_Mob_WWriteF84GvestraTXPWMConstToZinlet", "WWriteF84GvestraTXPWMConstToZinlet(1, 200)"},
+        {"_Mob_WWriteT75TXPWMConstToZinlet", "WWriteT75TXPWMConstToZinlet(1, 3)"},
+    };
+}
+
+std::map<std::string, std::string> settingLogLines() {
+    const PrechargeBlock block = prechargeBlock();
+    const auto* words = reinterpret_cast<const uint16_t*>(&block);
+    return {
+        {"_Mob_WWritePrechargeBlockToZinlet", "WWritePrechargeBlockToZinlet(1, " +
+                                                  logged(std::vector<uint16_t>(words, words + sizeof block / 2)) + ")"},
+        {"_Mob_WSetPaComp", "WSetPaComp(1, 1)"},
+        {"_Mob_WSetTxProgrammingWord", "WSetTxProgrammingWord(1, 65535)"},
+        {"_Mob_WPowerSwitch", "WPowerSwitch(1, 9, 1)"},
+    };
+}
+
 }  // namespace
 
 HALVAR_CONTRACT_ROWS(TxIndexRamps, indexRampRows());
 HALVAR_CONTRACT_ROWS(TxKeyValues, keyValueRows());
-HALVAR_CONTRACT_ROWS(TxRampBids, rampBidRows());
-HALVAR_CONTRACT_ROWS(TxQ73Ramps, q73Rows());
-HALVAR_CONTRACT_ROWS(TxPwm, txPwmRows());
-HALVAR_CONTRACT_ROWS(TxSettings, settingRows());
+HALVAR_CONTRACT_ROWS(TxRampBids, reachingAll(rampBidRows(), bidLogLines()));
+HALVAR_CONTRACT_ROWS(TxQ73Ramps, reachingAll(q73Rows(), q73LogLines()));
+HALVAR_CONTRACT_ROWS(TxPwm, reachingAll(txPwmRows(), txPwmLogLines()));
+HALVAR_CONTRACT_ROWS(TxSettings, reachingAll(settingRows(), settingLogLines()));
 
 }  // namespace halvar::test::contract

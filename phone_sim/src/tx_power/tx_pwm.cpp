@@ -1,6 +1,7 @@
 // TX PWM values of the running phone and of ZINLET, their references, the DR84 precharge
 // ramp values, the TX PWM constants and the conditional F84 block write.
 
+#include "core/tables.hpp"
 #include "tx_power/tx_call.hpp"
 
 #include <array>
@@ -9,6 +10,12 @@ using namespace kestrun;
 using namespace kestrun::tx;
 
 namespace {
+
+const PhoneTable zinletTxPwm("TxPwmZinlet", [](Phone& p) -> auto& { return p.txPower.zinletTxPwm; }, 0, 0xFF);
+const PhoneTable f84TxPwm("TxPwmF84", [](Phone& p) -> auto& { return p.txPower.f84TxPwm; }, 0, 0xFF);
+const PhoneTable b96TxPwm("TxPwmB96", [](Phone& p) -> auto& { return p.txPower.b96TxPwm; }, 0, 0xFF);
+const PhoneTable dr84PrechargeRampValues("Dr84PrechargeRampValues",
+                                         [](Phone& p) -> auto& { return p.txPower.dr84PrechargeRampValues; }, 0, 0xFF);
 
 // Answers of the conditional block write.
 constexpr int32_t kBlockWritten = 1;
@@ -33,86 +40,86 @@ int32_t readRefs(CallSite& site, int32_t handle, const TxPwmRefs& stored, uint16
 }  // namespace
 
 extern "C" int32_t WSetTXPWM(int32_t handle, uint8_t bPercent) {
-    KESTRUN_ENTER(site, "WSetTXPWM", kFalse);
+    KESTRUN_ENTER(site, "WSetTXPWM", kFalse, handle, bPercent);
     return keep(site, handle, state().txPwm, bPercent);
 }
 
 extern "C" int32_t WSetDR84PreChargeRampValue(int32_t handle, uint8_t bPercent) {
-    KESTRUN_ENTER(site, "WSetDR84PreChargeRampValue", kFalse);
+    KESTRUN_ENTER(site, "WSetDR84PreChargeRampValue", kFalse, handle, bPercent);
     return keep(site, handle, state().dr84PrechargeRampValue, bPercent);
 }
 
 extern "C" int32_t WWriteTXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
-    KESTRUN_ENTER(site, "WWriteTXPWMToZinlet", kFalse);
+    KESTRUN_ENTER(site, "WWriteTXPWMToZinlet", kFalse, handle, bGSMPWMValue, bPCNPWMValue);
     return keep(site, handle, state().zinletTxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
 }
 
 extern "C" int32_t WWriteF84TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
-    KESTRUN_ENTER(site, "WWriteF84TXPWMToZinlet", kFalse);
+    KESTRUN_ENTER(site, "WWriteF84TXPWMToZinlet", kFalse, handle, bGSMPWMValue, bPCNPWMValue);
     return keep(site, handle, state().f84TxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
 }
 
 extern "C" int32_t WWriteB96TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue,
                                           uint8_t bPCSPWMValue) {
-    KESTRUN_ENTER(site, "WWriteB96TXPWMToZinlet", kFalse);
+    KESTRUN_ENTER(site, "WWriteB96TXPWMToZinlet", kFalse, handle, bGSMPWMValue, bPCNPWMValue, bPCSPWMValue);
     return keep(site, handle, state().b96TxPwm, std::array<uint8_t, 3>{bGSMPWMValue, bPCNPWMValue, bPCSPWMValue});
 }
 
 extern "C" int32_t WReadTXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue) {
-    KESTRUN_ENTER(site, "WReadTXPWMFromZinlet", kFalse);
+    KESTRUN_ENTER(site, "WReadTXPWMFromZinlet", kFalse, handle);
     return readBytes(site, handle, state().zinletTxPwm, pbGSMPWMValue, pbPCNPWMValue);
 }
 
 extern "C" int32_t WReadF84TXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue) {
-    KESTRUN_ENTER(site, "WReadF84TXPWMFromZinlet", kFalse);
+    KESTRUN_ENTER(site, "WReadF84TXPWMFromZinlet", kFalse, handle);
     return readBytes(site, handle, state().f84TxPwm, pbGSMPWMValue, pbPCNPWMValue);
 }
 
 extern "C" int32_t WReadB96TXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue,
                                            uint8_t* bPCSPWMValue) {
-    KESTRUN_ENTER(site, "WReadB96TXPWMFromZinlet", kFalse);
+    KESTRUN_ENTER(site, "WReadB96TXPWMFromZinlet", kFalse, handle);
     return readBytes(site, handle, state().b96TxPwm, pbGSMPWMValue, pbPCNPWMValue, bPCSPWMValue);
 }
 
 extern "C" int32_t WReadDR84PreChargeRampValue(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue,
                                                uint8_t* bPCSPWMValue) {
-    KESTRUN_ENTER(site, "WReadDR84PreChargeRampValue", kFalse);
+    KESTRUN_ENTER(site, "WReadDR84PreChargeRampValue", kFalse, handle);
     return readBytes(site, handle, state().dr84PrechargeRampValues, pbGSMPWMValue, pbPCNPWMValue,
                      bPCSPWMValue);
 }
 
 extern "C" int32_t WWriteF84TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
-    KESTRUN_ENTER(site, "WWriteF84TXPWMRefsToZinlet", kFalse);
+    KESTRUN_ENTER(site, "WWriteF84TXPWMRefsToZinlet", kFalse, handle, RefTemp, RefVolt);
     return keep(site, handle, state().f84Refs, TxPwmRefs{RefTemp, RefVolt});
 }
 
 extern "C" int32_t WWriteB96TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
-    KESTRUN_ENTER(site, "WWriteB96TXPWMRefsToZinlet", kFalse);
+    KESTRUN_ENTER(site, "WWriteB96TXPWMRefsToZinlet", kFalse, handle, RefTemp, RefVolt);
     return keep(site, handle, state().b96Refs, TxPwmRefs{RefTemp, RefVolt});
 }
 
 extern "C" int32_t WReadF84TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTemp, uint16_t* pRefVolt) {
-    KESTRUN_ENTER(site, "WReadF84TXPWMRefsFromZinlet", kFalse);
+    KESTRUN_ENTER(site, "WReadF84TXPWMRefsFromZinlet", kFalse, handle);
     return readRefs(site, handle, state().f84Refs, pRefTemp, pRefVolt);
 }
 
 extern "C" int32_t WReadB96TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTemp, uint16_t* pRefVolt) {
-    KESTRUN_ENTER(site, "WReadB96TXPWMRefsFromZinlet", kFalse);
+    KESTRUN_ENTER(site, "WReadB96TXPWMRefsFromZinlet", kFalse, handle);
     return readRefs(site, handle, state().b96Refs, pRefTemp, pRefVolt);
 }
 
 extern "C" int32_t WWriteF84GvestraTXPWMConstToZinlet(int32_t handle, uint8_t bPaType) {
-    KESTRUN_ENTER(site, "WWriteF84GvestraTXPWMConstToZinlet", kFalse);
+    KESTRUN_ENTER(site, "WWriteF84GvestraTXPWMConstToZinlet", kFalse, handle, bPaType);
     return keep(site, handle, state().f84GvestraPaType, bPaType);
 }
 
 extern "C" int32_t WWriteT75TXPWMConstToZinlet(int32_t handle, uint8_t bLoType) {
-    KESTRUN_ENTER(site, "WWriteT75TXPWMConstToZinlet", kFalse);
+    KESTRUN_ENTER(site, "WWriteT75TXPWMConstToZinlet", kFalse, handle, bLoType);
     return keep(site, handle, state().t75LoType, bLoType);
 }
 
 extern "C" int32_t WWriteF84TXPWMBlockV2Cond(int32_t handle) {
-    KESTRUN_ENTER(site, "WWriteF84TXPWMBlockV2Cond", kFalse);
+    KESTRUN_ENTER(site, "WWriteF84TXPWMBlockV2Cond", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!state().f84BlockCondition) return kBlockConditionNotMet;
     ++state().f84BlocksWritten;

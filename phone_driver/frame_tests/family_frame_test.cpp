@@ -1,0 +1,197 @@
+// The phone-family frame's paths, shown through family operations that exist only in this test
+// and pass their work to the link ping: whole trace lines for an unset type, an unlisted type,
+// success, failure, a row that answers 0 without a call, "nothing to do", and two sessions at
+// different trace levels.
+
+#include "mobile_type_fixture.hpp"
+#include "ops/family_frame.hpp"
+
+#include <string>
+
+namespace halvar::test {
+namespace {
+
+using namespace halvar::family;
+
+struct PingArgs {
+    int32_t session;
+};
+
+constexpr auto kPingRows = modelCalls<PingArgs>({
+    {{0, 1, 2}, [](const PingArgs& a, const char* module) { return _Mob_WPingMobile(a.session, module, __LINE__); }},
+    {{28, 31, 34}, answerZero<PingArgs>},
+});
+
+constexpr auto kPingOrNothing = modelCalls<PingArgs>(
+    {
+        {{3}, [](const PingArgs& a, const char* module) { return _Mob_WPingMobile(a.session, module, __LINE__); }},
+    },
+    nothingToDo<PingArgs>);
+
+int32_t familyPing(int32_t instrSession, const char* file, int32_t line) {
+    return familyOperation({"Mob_ZavTestPing(...)"}, kY84Module, kPingRows, PingArgs{instrSession},
+                           file, line);
+}
+
+int32_t familyPingOrNothing(int32_t instrSession, const char* file, int32_t line) {
+    return familyOperation({"Mob_ZavPingY73(...)", "Mob_ZavWPingY73(...)"}, kY73Module,
+                           kPingOrNothing, PingArgs{instrSession}, file, line);
+}
+
+// Tables are checked when compiled: the constructor throws (fails the build) on what
+// tableFault reports.
+constexpr Row<int> kTwice[] = {{{3, 4}, 1}, {{5, 3}, 2}};
+static_assert(tableFault(kTwice) != nullptr, "a type in two rows is refused");
+constexpr Row<int> kTwiceInOneRow[] = {{{7, 7}, 1}};
+static_assert(tableFault(kTwiceInOneRow) != nullptr, "a type twice in one row is refused");
+constexpr Row<int> kNoModel[] = {{{44}, 1}};
+static_assert(tableFault(kNoModel) != nullptr, "44 names no phone model");
+constexpr Row<int> kNegative[] = {{{-1}, 1}};
+static_assert(tableFault(kNegative) != nullptr, "a negative type is refused");
+constexpr Row<int> kEmpty[] = {{{}, 1}};
+static_assert(tableFault(kEmpty) != nullptr, "a row without types is refused");
+constexpr Row<int> kSound[] = {{{0, 1, 2}, 1}, {{43}, 2}};
+static_assert(tableFault(kSound) == nullptr);
+static_assert(kPingRows.find(2) != nullptr && kPingRows.find(3) == nullptr &&
+              kPingRows.find(44) == nullptr && kPingRows.find(-1) == nullptr &&
+              kPingRows.find(MOBILE_TYPE_NOT_SET) == nullptr);
+
+const std::string kEntry = callLineAt("Mob_ZavTestPing(...)", 7);
+const std::string kAskType = callLineFrom("mob_fctsZavY84", "Mob_ZavGetMobileType( &eMobileType )");
+const std::string kPingCall = callLineFrom("mob_fctsZavY84", "Mob_WPingMobile( Handle=1(COM1) ) Sess=1");
+const std::string kPingAnswer = successLine("Mob_WPingMobile() = 0");
+
+std::string typeAnswer(int32_t type, const std::string& name) {
+    return successLine("Mob_ZavGetMobileType( *eMobileType=" + std::to_string(type) + "(" + name + ") ) = 0");
+}
+
+class FamilyFrame : public MobileTypeFixture {};
+
+TEST_F(FamilyFrame, UnsetTypeAtTheDispatchLevelCallsNothing) {
+    const int32_t s = openLinkedSession(9);
+    int32_t status = 0;
+    const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
+    EXPECT_EQ(status, MOB_ERR_LIBRARY);
+    EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 0);
+    EXPECT_EQ(lines, (Lines{kEntry, kAskType,
+                            infoLineAt("ZavMobileType is not set!", "mob_fctsZavY84", "N"),
+                            failureLine("Mob_ZavGetMobileType( *eMobileType=999(not supported) ) = 0xbffc19f7"),
+                            kNoOutsideError, failureLine("Mob_ZavTestPing(...) = 0xbffc19f7"),
+                            kNoOutsideError}));
+}
+
+TEST_F(FamilyFrame, UnlistedTypesAreNotSupportedWithTheirNames) {
+    const int32_t s = openLinkedSession(9);
+    struct Case {
+        int32_t type;
+        const char* name;
+    };
+    for (const Case c : {Case{3, "H73N"}, Case{43, "OSTAVIA"}, Case{44, "undefined!"},
+                         Case{45, "not supported"}, Case{-1, "not supported"}, Case{1000, "not supported"}}) {
+        presetMobileType(c.type);
+        int32_t status = 0;
+        const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
+        const std::string type = std::to_string(c.type);
+        EXPECT_EQ(status, MOB_ERR_LIBRARY) << c.type;
+        EXPECT_EQ(lines, (Lines{kEntry, kAskType, typeAnswer(c.type, c.name),
+                                infoLineAt("MobileType=" + type + "(" + c.name + ") not supported!", 7),
+                                failureLine("Mob_ZavTestPing(...) = 0xbffc19f7"), kNoOutsideError}))
+            << c.type;
+    }
+    EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 0);
+}
+
+TEST_F(FamilyFrame, ListedTypeCallsItsModelOperationWithTheModuleName) {
+    const int32_t s = openLinkedSession(9);
+    presetMobileType(1);
+    int32_t status = -1;
+    const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 1);
+    EXPECT_EQ(lines, (Lines{kEntry, kAskType, typeAnswer(1, "D73"), kPingCall, kPingAnswer,
+                            successLine("Mob_ZavTestPing(...) = 0")}));
+}
+
+TEST_F(FamilyFrame, ModelOperationFailureIsTheResult) {
+    const int32_t s = openSession(9);  // link closed
+    presetMobileType(0);
+    int32_t status = 0;
+    const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
+    EXPECT_EQ(status, MOB_ERR_LIBRARY);
+    EXPECT_EQ(lines, (Lines{kEntry, kAskType, typeAnswer(0, "R73"), withClosedLink(kPingCall),
+                            failureLine("Mob_WPingMobile() = 0xbffc19f7"), kNoOutsideError,
+                            failureLine("Mob_ZavTestPing(...) = 0xbffc19f7"), kNoOutsideError}));
+
+    // A refused session: the model operation's status, untraced by it.
+    presetMobileType(2);
+    int32_t refused = 0;
+    const Lines refusedLines = captureDriverLines([&] { refused = familyPing(7, "main", 7); });
+    EXPECT_EQ(refused, MOB_ERR_SESSION_UNKNOWN);
+    EXPECT_EQ(refusedLines, (Lines{kEntry, kAskType, typeAnswer(2, "W73"),
+                                   failureLine("Mob_ZavTestPing(...) = 0xbffc19f5"), kNoOutsideError}));
+}
+
+TEST_F(FamilyFrame, AnswerZeroRowCallsNothing) {
+    const int32_t s = openLinkedSession(9);
+    presetMobileType(31);
+    int32_t status = -1;
+    const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 0);
+    EXPECT_EQ(lines, (Lines{kEntry, kAskType, typeAnswer(31, "B97DZUVET_YBX"),
+                            successLine("Mob_ZavTestPing(...) = 0")}));
+}
+
+TEST_F(FamilyFrame, NothingToDoAnswersZeroAndAnAnswerTextOfItsOwn) {
+    const int32_t s = openLinkedSession(9);
+    presetMobileType(44);
+    int32_t status = -1;
+    const Lines lines = captureDriverLines([&] { status = familyPingOrNothing(s, "main", 7); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 0);
+    EXPECT_EQ(lines, (Lines{callLineAt("Mob_ZavPingY73(...)", 7),
+                            callLineFrom("mob_fctsZavY73", "Mob_ZavGetMobileType( &eMobileType )"),
+                            typeAnswer(44, "undefined!"),
+                            infoLineAt("MobileType=44(undefined!): Nothing to do!", 7),
+                            successLine("Mob_ZavWPingY73(...) = 0")}));
+
+    // An unset type is still an error: nothing to do covers set types only.
+    forgetMobileType();
+    captureLines([&] { status = familyPingOrNothing(s, "main", 7); });
+    EXPECT_EQ(status, MOB_ERR_LIBRARY);
+}
+
+TEST_F(FamilyFrame, BelowTheDispatchLevelOnlyTheModelOperationTraces) {
+    const int32_t s = openLinkedSession(8);
+    presetMobileType(1);
+    int32_t status = -1;
+    const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(lines, (Lines{kPingCall, kPingAnswer}));
+
+    presetMobileType(10);
+    const Lines refused = captureDriverLines([&] { status = familyPing(s, "main", 7); });
+    EXPECT_EQ(status, MOB_ERR_LIBRARY);
+    EXPECT_TRUE(refused.empty());
+}
+
+// The entry line follows the level that the last session lookup left; the answer line the
+// level of the session the model operation looked up.
+TEST_F(FamilyFrame, EntryAndAnswerLinesFollowDifferentSessionsLevels) {
+    const int32_t loud = openLinkedSession(9, 1);
+    KestrunSim_ConnectPhone(2, 1);
+    const int32_t quiet = openLinkedSession(1, 2);
+    presetMobileType(0);
+    const std::string quietPing = callLineFrom("mob_fctsZavY84", "Mob_WPingMobile( Handle=2(COM2) ) Sess=2");
+
+    captureLines([&] { _Mob_WPingMobile(loud, "main", 1); });  // level in force: 9
+    const Lines loudThenQuiet = captureDriverLines([&] { familyPing(quiet, "main", 7); });
+    EXPECT_EQ(loudThenQuiet, (Lines{kEntry, kAskType, typeAnswer(0, "R73"), quietPing, kPingAnswer}));
+
+    // Level in force now 1: no entry line, but the loud session's answer line.
+    const Lines quietThenLoud = captureDriverLines([&] { familyPing(loud, "main", 7); });
+    EXPECT_EQ(quietThenLoud, (Lines{kPingCall, kPingAnswer, successLine("Mob_ZavTestPing(...) = 0")}));
+}
+
+}  // namespace
+}  // namespace halvar::test
