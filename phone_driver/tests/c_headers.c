@@ -8,6 +8,10 @@
 #include "halvar_modes.h"
 #include "halvar_identity.h"
 #include "halvar_mobile_type.h"
+#include "halvar_display.h"
+#include "halvar_keypad.h"
+#include "halvar_signals.h"
+#include "halvar_connector.h"
 #include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "halvar_family_tx.h"
@@ -187,3 +191,78 @@ const AnyOperation halvar_family_tx_operations[] = {
     (AnyOperation)&_Mob_ZavY96_WriteTXPWMToZinlet,
     (AnyOperation)&_Mob_ZavY96_ReadTXPWMFromZinlet,
 };
+/* Every peripheral operation called from C with the argument types its header gives. */
+int halvar_peripheral_calls_compile(int32_t session) {
+    uint8_t u8 = 0;
+    uint16_t u16 = 0;
+    uint32_t u32 = 0;
+    int32_t i32 = 0;
+    char c = 0;
+    int32_t status = 0;
+    status |= _Mob_WGetDisplayBufferAddress(session, &u32, __FILE__, __LINE__);
+    status |= _Mob_WRedirectDisplay(session, __FILE__, __LINE__);
+    status |= _Mob_WRestoreDisplay(session, __FILE__, __LINE__);
+    status |= _Mob_WGetDisplay(session, &u8, &u8, &u8, &u8, __FILE__, __LINE__);
+    status |= _Mob_WGetQ73DisplayType(session, &u8, __FILE__, __LINE__);
+    status |= _Mob_WSwitchOffDisplay(session, __FILE__, __LINE__);
+    status |= _Mob_WSetDisplayContrast(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WDisplayState(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteDisplayContrastToZamber(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteVRefForDisplayContrastToZamber(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteW73DisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteR73DisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteH73DisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WWriteGenericDisplayPattern(session, 0, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WGenerateDisplayPattern(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WGPWriteDisplayPattern(0, __FILE__, __LINE__);
+    status |= _Mob_WWriteDisplay(session, 0, 0, &u8, __FILE__, __LINE__);
+    status |= _Mob_WWriteH73NDisplay(session, 0, 0, &u8, __FILE__, __LINE__);
+    status |= _Mob_WWriteDisplayGeneric(session, 0, 0, 0, &u8, __FILE__, __LINE__);
+    status |= _Mob_WRedirectKeypad(session, __FILE__, __LINE__);
+    status |= _Mob_WRestoreKeypad(session, __FILE__, __LINE__);
+    status |= _Mob_WGetQ73Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetH73NKeypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetJ73Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetT75Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetF84Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetF84GvestraKeypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetB96Keypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WGetB96SliderKeypad(session, &c, &i32, __FILE__, __LINE__);
+    status |= _Mob_WPressQ73Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressH73NKeypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressJ73Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressT75Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressF84Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressF84GvestraKeypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressB96Keypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WPressB96SliderKeypad(session, '0', 0, __FILE__, __LINE__);
+    status |= _Mob_WTestSliderKeyState(session, &i32, &i32, __FILE__, __LINE__);
+    status |= _Mob_WClickABrannoxKey(session, 0, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WLightOff(session, __FILE__, __LINE__);
+    status |= _Mob_WSetLight(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WControlLight(session, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WPlayTone(session, 0, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WPlayTone_OV(session, 0, 0, __FILE__, __LINE__);
+    status |= _Mob_WStopTone(session, __FILE__, __LINE__);
+    status |= _Mob_WTestQ73VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestH73VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestJ73VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestJ73VibraCallPWM(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestF84VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestB96VibraCall(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WIsH73VibraAssembled(session, &i32, __FILE__, __LINE__);
+    status |= _Mob_WReadH73NIsVibraAssembledFromZinlet(session, &i32, __FILE__, __LINE__);
+    status |= _Mob_WWriteH73NIsVibraAssembledToZinlet(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestQ73Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestT75Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestWB84Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestGR73Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestDR73Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestDR84Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestF84Lumberg(session, &u8, __FILE__, __LINE__);
+    status |= _Mob_WTestB96Lumberg(session, &u16, __FILE__, __LINE__);
+    status |= _Mob_WTestDR84ChargePin(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestGR73_Sync(session, 0, __FILE__, __LINE__);
+    status |= _Mob_WTestDR73_Sync(session, 0, __FILE__, __LINE__);
+    return (int)status;
+}

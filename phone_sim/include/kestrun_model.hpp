@@ -12,6 +12,7 @@
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/peripherals_state.hpp"
 #include "kestrun_model/rx_calibration_state.hpp"
 #include "kestrun_model/storage_state.hpp"
 #include "kestrun_model/setup_state.hpp"
@@ -29,6 +30,7 @@ struct Phone {
     ErrorState error;
     DevicesState devices;
     StorageState storage;
+    PeripheralsState peripherals;
     RxCalibrationState rxCalibration;
     TxPowerState txPower;
 };

@@ -7,6 +7,7 @@
 #include "kestrun_storage_control.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
+#include "kestrun_peripherals.h"
 #include "kestrun_profile.h"
 #include "kestrun_rx_calibration.h"
 

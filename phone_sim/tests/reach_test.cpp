@@ -36,6 +36,10 @@ protected:
                  int32_t mode = 0;
                  return WTestServiceMode(handle, &mode);
              }},
+            {"display", [this] { return WWriteW73DisplayPattern(handle, 2); }},
+            {"keypad", [this] { return WPressF84Keypad(handle, '1', 0); }},
+            {"signals", [this] { return WTestB96VibraCall(handle, 0); }},
+            {"connector", [this] { return WTestDR73_Sync(handle, 1); }},
             {"receiver calibration", [this] { return WSetAFC(handle, 1); }},
         };
     }
@@ -52,6 +56,10 @@ protected:
         EXPECT_FALSE(phone().storage.ees.started()) << why;
         EXPECT_TRUE(phone().storage.userDataValid[1]) << why;
         EXPECT_FALSE(phone().devices.simCard.simulated) << why;
+        EXPECT_EQ(phone().peripherals.display.w73Pattern, -1) << why;
+        EXPECT_EQ(phone().peripherals.keypad.key(kestrun::KeypadModel::F84).code, '0') << why;
+        EXPECT_EQ(phone().peripherals.signals.vibraOf(kestrun::VibraModel::B96), 1) << why;
+        EXPECT_EQ(phone().peripherals.connector.syncOf(kestrun::SyncModel::DR73), 0) << why;
         EXPECT_EQ(phone().rxCalibration.frequency.afc, 2048) << why;
         EXPECT_EQ(phone().txPower.txProgrammingWord, kestrun::Phone{}.txPower.txProgrammingWord) << why;
     }

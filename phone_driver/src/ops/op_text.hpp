@@ -39,13 +39,18 @@ inline int boundedTextLength(const char* text, int32_t size) {
 // call line's closing bracket or put one between the answer's brackets.
 enum class LinkOnlyLines { Standard, TightCall, SpacedAnswer };
 
+// Whether such an operation refuses session 0 before the lookup ("instrSession > 0").
+enum class LinkOnlySession { LookedUp, NotZero };
+
 // An operation that hands the outside function only the link handle and answers with its
 // status alone. name is the operation's name as the lines show it ("Mob_WPingMobile").
 template <class Outside>
 int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSession,
                           const char* pszCallerFile, int32_t iCallerLine,
-                          LinkOnlyLines lines = LinkOnlyLines::Standard) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+                          LinkOnlyLines lines = LinkOnlyLines::Standard,
+                          LinkOnlySession session = LinkOnlySession::LookedUp) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine,
+                {{session == LinkOnlySession::LookedUp || instrSession != 0, "instrSession > 0"}});
     if (lines == LinkOnlyLines::TightCall) {
         OP_CALL_LINE(op, "%s( Handle=%d(COM%d)) Sess=%d", name, op.handle(), op.com(), instrSession);
     } else {
