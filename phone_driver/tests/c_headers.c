@@ -191,6 +191,7 @@ const AnyOperation halvar_family_tx_operations[] = {
     (AnyOperation)&_Mob_ZavY96_WriteTXPWMToZinlet,
     (AnyOperation)&_Mob_ZavY96_ReadTXPWMFromZinlet,
 };
+
 /* Every peripheral operation called from C with the argument types its header gives. */
 int halvar_peripheral_calls_compile(int32_t session) {
     uint8_t u8 = 0;
