@@ -317,7 +317,8 @@ double roomFor(const Choice& c, const Note& n, const Args& a) {
 }
 
 template <class T>
-T make(const Choice& c, const Note& n, size_t room, const Fixture& f, void*& block) {
+T make(const Choice& c, [[maybe_unused]] const Note& n, [[maybe_unused]] size_t room,
+       [[maybe_unused]] const Fixture& f, void*& block) {
     block = nullptr;
     if constexpr (std::is_pointer_v<T>) {
         using P = std::remove_cv_t<std::remove_pointer_t<T>>;
@@ -374,9 +375,6 @@ T make(const Choice& c, const Note& n, size_t room, const Fixture& f, void*& blo
     } else {
         return T{};
     }
-    (void)room;
-    (void)n;
-    (void)f;
 }
 
 // What an out text left behind: written into, it must end within its room.
