@@ -24,6 +24,7 @@
 #include "halvar_connector.h"
 #include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
+#include "halvar_family_tx.h"
 #include "mob_enum.h"
 
 #endif

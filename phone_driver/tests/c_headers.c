@@ -21,6 +21,7 @@
 #include "halvar_connector.h"
 #include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
+#include "halvar_family_tx.h"
 #include "mob_enum.h"
 
 #include <string.h>
@@ -231,6 +232,16 @@ const AnyOperation halvar_tx_power_operations[] = {
     (AnyOperation)&_Mob_WSetPaComp,
     (AnyOperation)&_Mob_WSetTxProgrammingWord,
     (AnyOperation)&_Mob_WPowerSwitch,
+};
+
+/* The phone-family operations of transmit power calibration. */
+const AnyOperation halvar_family_tx_operations[] = {
+    (AnyOperation)&_Mob_ZavSetTXPWM,
+    (AnyOperation)&_Mob_ZavWriteTXPWMToZinlet,
+    (AnyOperation)&_Mob_ZavReadTXPWMFromZinlet,
+    (AnyOperation)&_Mob_ZavY96_SetTXPWM,
+    (AnyOperation)&_Mob_ZavY96_WriteTXPWMToZinlet,
+    (AnyOperation)&_Mob_ZavY96_ReadTXPWMFromZinlet,
 };
 
 /* Every peripheral operation called from C with the argument types its header gives. */
