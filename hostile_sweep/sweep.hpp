@@ -338,7 +338,7 @@ T make(const Choice& c, [[maybe_unused]] const Note& n, [[maybe_unused]] size_t 
                 list[0] = text;
                 list[1] = nullptr;
                 block = list;
-                return const_cast<T>(list);
+                return static_cast<T>(static_cast<void*>(list));
             }
             char* text = static_cast<char*>(std::malloc(room == 0 ? 1 : room));
             if (room > c.textValue.size()) {

@@ -13,6 +13,7 @@
 #include "kestrun_storage.h"
 #include "kestrun_modes.h"
 #include "kestrun_identity.h"
+#include "kestrun_modules.h"
 #include "kestrun_peripherals.h"
 #include "kestrun_rx_calibration.h"
 #include "kestrun_tx_power.h"

@@ -12,6 +12,7 @@
 #include "kestrun_model/library_state.hpp"
 #include "kestrun_model/link_state.hpp"
 #include "kestrun_model/mode_state.hpp"
+#include "kestrun_model/modules_state.hpp"
 #include "kestrun_model/peripherals_state.hpp"
 #include "kestrun_model/rx_calibration_state.hpp"
 #include "kestrun_model/storage_state.hpp"
@@ -30,6 +31,7 @@ struct Phone {
     ErrorState error;
     DevicesState devices;
     StorageState storage;
+    ModulesState modules;
     PeripheralsState peripherals;
     RxCalibrationState rxCalibration;
     TxPowerState txPower;

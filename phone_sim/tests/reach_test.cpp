@@ -36,6 +36,7 @@ protected:
                  int32_t mode = 0;
                  return WTestServiceMode(handle, &mode);
              }},
+            {"modules", [this] { return WStartNFControl(handle); }},
             {"display", [this] { return WWriteW73DisplayPattern(handle, 2); }},
             {"keypad", [this] { return WPressF84Keypad(handle, '1', 0); }},
             {"signals", [this] { return WTestB96VibraCall(handle, 0); }},
@@ -56,6 +57,7 @@ protected:
         EXPECT_FALSE(phone().storage.ees.started()) << why;
         EXPECT_TRUE(phone().storage.userDataValid[1]) << why;
         EXPECT_FALSE(phone().devices.simCard.simulated) << why;
+        EXPECT_FALSE(phone().modules.audio.nfControl) << why;
         EXPECT_EQ(phone().peripherals.display.w73Pattern, -1) << why;
         EXPECT_EQ(phone().peripherals.keypad.key(kestrun::KeypadModel::F84).code, '0') << why;
         EXPECT_EQ(phone().peripherals.signals.vibraOf(kestrun::VibraModel::B96), 1) << why;

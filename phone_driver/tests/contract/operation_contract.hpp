@@ -65,6 +65,9 @@ struct OpRow {
     // reads as success, without error detail.
     bool outsideAnswerJudged = true;
     int64_t unjudgedFailedResult = 0;  // ... and what call then gives
+    // ... and the answer text then, for an operation whose answer shows the outside answer
+    // itself (unset: failedAnswer read as a success).
+    std::optional<std::string> unjudgedAnswer{};
     // Session numbers that a precondition tested before the lookup refuses with
     // MOB_ERR_LIBRARY (the others get the lookup's status).
     SessionCheck sessionCheck = SessionCheck::LookupOnly;

@@ -192,7 +192,7 @@ TEST_P(OutsideCallContract, FailedOutsideCallGivesTheFailureAndAtLevel4ItsDetail
     EXPECT_EQ(callsOf(row), before + 1);
     if (!row.outsideAnswerJudged) {
         // Success, with the caller's buffers as a failure leaves them.
-        std::string answer = failedAnswerOf(row);
+        std::string answer = row.unjudgedAnswer.value_or(failedAnswerOf(row));
         if (const size_t status = answer.rfind("= 0xbffc19f7"); status != std::string::npos)
             answer.replace(status, 12, "= 0");
         EXPECT_EQ(result, row.unjudgedFailedResult);
@@ -219,7 +219,16 @@ const std::map<std::string, std::string>& exemptions() {
     static const std::string composite =
         "composite: nests other operations or reads ini files, lines at the dispatch level; "
         "the mobile-type tests cover it";
+    static const std::string familyDispatch =
+        "phone-family dispatch: reads the mobile type and nests a model operation, lines at the "
+        "dispatch level; family_frame_test and the family tests cover it";
     static const std::map<std::string, std::string> reasons = {
+        {"_Mob_ZavSetTXPWM", familyDispatch},
+        {"_Mob_ZavWriteTXPWMToZinlet", familyDispatch},
+        {"_Mob_ZavReadTXPWMFromZinlet", familyDispatch},
+        {"_Mob_ZavY96_SetTXPWM", familyDispatch},
+        {"_Mob_ZavY96_WriteTXPWMToZinlet", familyDispatch},
+        {"_Mob_ZavY96_ReadTXPWMFromZinlet", familyDispatch},
         {"_Mob_init", "opens the session the contract needs; init_close_test covers it"},
         {"_Mob_close", "ends the session, closing the link through _Mob_WComClose; init_close_test covers it"},
         {"_Mob_errorMessage", "untraced status text of the session table; error_message_test covers it"},
