@@ -25,6 +25,7 @@
 #include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "halvar_family_tx.h"
+#include "halvar_family_ramp_store.h"
 #include "mob_enum.h"
 
 #endif

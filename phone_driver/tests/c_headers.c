@@ -22,6 +22,7 @@
 #include "halvar_rx_calibration.h"
 #include "halvar_tx_power.h"
 #include "halvar_family_tx.h"
+#include "halvar_family_ramp_store.h"
 #include "mob_enum.h"
 
 #include <string.h>
@@ -244,6 +245,19 @@ const AnyOperation halvar_family_tx_operations[] = {
     (AnyOperation)&_Mob_ZavY96_ReadTXPWMFromZinlet,
 };
 
+/* The phone-family operations of the ramp tables in ZINLET. */
+const AnyOperation halvar_family_ramp_store_operations[] = {
+    (AnyOperation)&_Mob_ZavWriteY84IndexRampToZinlet,
+    (AnyOperation)&_Mob_ZavReadY84IndexRampFromZinlet,
+    (AnyOperation)&_Mob_ZavY96_WriteIndexRampToZinlet,
+    (AnyOperation)&_Mob_ZavY96_ReadIndexRampFromZinlet,
+    (AnyOperation)&_Mob_ZavY96_WriteIndexKeyValuesToZinlet,
+    (AnyOperation)&_Mob_ZavY96_ReadIndexKeyValuesFromZinlet,
+    (AnyOperation)&_Mob_ZavWriteY73RampToZinlet,
+    (AnyOperation)&_Mob_ZavReadY73GSMRamp,
+    (AnyOperation)&_Mob_ZavReadY73PCNRamp,
+};
+
 /* Every peripheral operation called from C with the argument types its header gives. */
 int halvar_peripheral_calls_compile(int32_t session) {
     uint8_t u8 = 0;
@@ -318,4 +332,22 @@ int halvar_peripheral_calls_compile(int32_t session) {
     status |= _Mob_WTestGR73_Sync(session, 0, __FILE__, __LINE__);
     status |= _Mob_WTestDR73_Sync(session, 0, __FILE__, __LINE__);
     return (int)status;
+}
+
+/* Every ramp-table family operation called from C with the argument types its header gives. */
+int halvar_family_ramp_store_calls_compile(int32_t session) {
+    uint8_t indexRamp[64] = {0};
+    uint16_t keyValues[MOB_KEY_VALUE_COUNT] = {0};
+    uint16_t wordRamp[MOB_WORD_RAMP_SIZE] = {0};
+    int32_t status = 0;
+    status |= _Mob_ZavWriteY84IndexRampToZinlet(session, 0, 5, 0, 0, indexRamp, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY84IndexRampFromZinlet(session, 0, 5, 0, 0, indexRamp, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteIndexRampToZinlet(session, E_GSM_900, 5, 0, 0, indexRamp, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadIndexRampFromZinlet(session, E_GSM_900, 5, 0, 0, indexRamp, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteIndexKeyValuesToZinlet(session, GSM_850, keyValues, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadIndexKeyValuesFromZinlet(session, GSM_850, keyValues, __FILE__, __LINE__);
+    status |= _Mob_ZavWriteY73RampToZinlet(session, 0, 5, 0, 0, (uint16_t)0x1234, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY73GSMRamp(70000, 5, 0, 0, wordRamp, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY73PCNRamp(-1, 5, 0, 0, wordRamp, __FILE__, __LINE__);
+    return status;
 }

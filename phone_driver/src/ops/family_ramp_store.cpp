@@ -1,0 +1,214 @@
+// Index ramps, key values and word ramps in ZINLET for the Y84, Y96 and Y73 families: each
+// operation passes its arguments to the model's own table operation; the Y96 key values remap
+// the band for some models.
+
+#include "halvar_family_ramp_store.h"
+#include "ops/family_frame.hpp"
+
+using namespace halvar;
+using namespace halvar::family;
+
+namespace {
+
+template <class Buffer>
+struct IndexRampArgs {
+    int32_t session;
+    int32_t systemOrBand;
+    uint8_t powerClass;
+    int32_t temp;
+    int32_t volt;
+    Buffer ramp;
+};
+using WriteRampArgs = IndexRampArgs<const uint8_t*>;
+using ReadRampArgs = IndexRampArgs<uint8_t*>;
+
+template <class Buffer>
+struct KeyValueArgs {
+    int32_t session;
+    int32_t band;
+    Buffer keyValues;
+};
+using WriteKeyArgs = KeyValueArgs<const uint16_t*>;
+using ReadKeyArgs = KeyValueArgs<uint16_t*>;
+
+struct Y73WriteArgs {
+    int32_t session;
+    int32_t system;
+    uint8_t powerClass;
+    int32_t temp;
+    int32_t volt;
+    uint16_t topValue;
+};
+
+struct Y73RampArgs {
+    uint16_t topValue;
+    uint8_t powerClass;
+    int32_t temp;
+    int32_t volt;
+    uint16_t* ramp;
+};
+
+// Some models keep the key values of GSM 850 under E-GSM 900, some those of PCS 1900 under
+// DCS 1800 as well.
+constexpr int32_t gsm850AsEgsm(int32_t band) { return band == GSM_850 ? E_GSM_900 : band; }
+constexpr int32_t gsm850AndPcsRemapped(int32_t band) {
+    const int32_t remapped = gsm850AsEgsm(band);
+    return remapped == PCS_1900 ? DCS_1800 : remapped;
+}
+
+// The calls of one model's index-ramp or key-value operation, with or without a band remapping.
+#define RAMP_CALL(Args, model)                                                                         \
+    [](const Args& a, const char* m) {                                                                 \
+        return model(a.session, a.systemOrBand, a.powerClass, a.temp, a.volt, a.ramp, m, __LINE__); \
+    }
+#define KEY_CALL(Args, model, remap) \
+    [](const Args& a, const char* m) { return model(a.session, remap(a.band), a.keyValues, m, __LINE__); }
+
+constexpr int32_t asIs(int32_t band) { return band; }
+
+constexpr auto kY84WriteRamp = modelCalls<WriteRampArgs>({
+    {{7, 8, 9, 12, 13, 14, 15}, RAMP_CALL(WriteRampArgs, _Mob_WWriteF84IndexRampToZinlet)},
+    {{16, 23, 33}, RAMP_CALL(WriteRampArgs, _Mob_WWriteF84GvesIndexRampToZinlet)},
+});
+
+constexpr auto kY84ReadRamp = modelCalls<ReadRampArgs>({
+    {{7, 8, 9, 12, 13, 14, 15}, RAMP_CALL(ReadRampArgs, _Mob_WReadF84IndexRampFromZinlet)},
+    {{16, 23, 33}, RAMP_CALL(ReadRampArgs, _Mob_WReadF84GvesIndexRampFromZinlet)},
+});
+
+// The Y96 groups: B96Kv, B96Zv, B96Dz and DR84.
+#define Y96_KV 18, 19, 21, 36, 37
+#define Y96_ZV 20, 26, 27, 30, 34, 41, 42
+#define Y96_DZ 28, 31
+#define Y96_DR84 22, 24, 25, 29, 38, 39, 40, 43
+
+constexpr auto kY96WriteRamp = modelCalls<WriteRampArgs>({
+    {{Y96_KV}, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96KvIndexRampToZinlet)},
+    {{Y96_ZV}, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96ZvIndexRampToZinlet)},
+    {{Y96_DZ}, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96DzIndexRampToZinlet)},
+    {{Y96_DR84}, RAMP_CALL(WriteRampArgs, _Mob_WWriteDR84IndexRampToZinlet)},
+});
+
+constexpr auto kY96ReadRamp = modelCalls<ReadRampArgs>({
+    {{Y96_KV}, RAMP_CALL(ReadRampArgs, _Mob_WReadB96KvIndexRampFromZinlet)},
+    {{Y96_ZV}, RAMP_CALL(ReadRampArgs, _Mob_WReadB96ZvIndexRampFromZinlet)},
+    {{Y96_DZ}, RAMP_CALL(ReadRampArgs, _Mob_WReadB96DzIndexRampFromZinlet)},
+    {{Y96_DR84}, RAMP_CALL(ReadRampArgs, _Mob_WReadDR84IndexRampFromZinlet)},
+});
+
+constexpr auto kY96WriteKeys = modelCalls<WriteKeyArgs>({
+    {{18, 19, 37}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96KvIndexKeyValuesToZinlet, asIs)},
+    {{21, 36}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96KvIndexKeyValuesToZinlet, gsm850AndPcsRemapped)},
+    {{20, 26, 27, 34, 41}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96ZvIndexKeyValuesToZinlet, asIs)},
+    {{30, 42}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96ZvIndexKeyValuesToZinlet, gsm850AsEgsm)},
+    {{Y96_DZ}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96DzIndexKeyValuesToZinlet, asIs)},
+    {{Y96_DR84}, KEY_CALL(WriteKeyArgs, _Mob_WWriteDR84IndexKeyValuesToZinlet, asIs)},
+});
+
+// Unlike the write, type 36 reads its key values under the band as given.
+constexpr auto kY96ReadKeys = modelCalls<ReadKeyArgs>({
+    {{18, 19, 36, 37}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96KvIndexKeyValuesFromZinlet, asIs)},
+    {{21}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96KvIndexKeyValuesFromZinlet, gsm850AndPcsRemapped)},
+    {{20, 26, 27, 34, 41}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, asIs)},
+    {{30, 42}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, gsm850AsEgsm)},
+    {{Y96_DZ}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96DzIndexKeyValuesFromZinlet, asIs)},
+    {{Y96_DR84}, KEY_CALL(ReadKeyArgs, _Mob_WReadDR84IndexKeyValuesFromZinlet, asIs)},
+});
+
+#undef Y96_KV
+#undef Y96_ZV
+#undef Y96_DZ
+#undef Y96_DR84
+#undef RAMP_CALL
+#undef KEY_CALL
+
+constexpr auto kY73WriteRamp = modelCalls<Y73WriteArgs>({
+    {{0, 1, 2}, [](const Y73WriteArgs& a, const char* m) {
+         return _Mob_WWriteQ73RampToZinlet(a.session, a.system, a.powerClass, a.temp, a.volt, a.topValue, m,
+                                           __LINE__); }},
+});
+
+constexpr auto kY73GsmRamp = modelCalls<Y73RampArgs>({
+    {{0, 1, 2}, [](const Y73RampArgs& a, const char* m) {
+         return _Mob_WReadQ73GSMRamp(a.topValue, a.powerClass, a.temp, a.volt, a.ramp, m, __LINE__); }},
+});
+
+constexpr auto kY73PcnRamp = modelCalls<Y73RampArgs>({
+    {{0, 1, 2}, [](const Y73RampArgs& a, const char* m) {
+         return _Mob_WReadQ73PCNRamp(a.topValue, a.powerClass, a.temp, a.volt, a.ramp, m, __LINE__); }},
+});
+
+// The ramp computations take the top value as a 32-bit integer and pass its low 16 bits.
+constexpr uint16_t lowWord(int32_t value) { return static_cast<uint16_t>(static_cast<uint32_t>(value) & 0xFFFFu); }
+
+}  // namespace
+
+extern "C" int32_t _Mob_ZavWriteY84IndexRampToZinlet(int32_t instrSession, int32_t eMobileSystem,
+                                                     uint8_t cPowerClass, int32_t eTemp, int32_t eVolt,
+                                                     const uint8_t* pbIndexRamp, const char* pszCallerFile,
+                                                     int32_t iCallerLine) {
+    return familyOperation({"ZavWriteY84IndexRampToZinlet(...)"}, kY84Module, kY84WriteRamp,
+                           WriteRampArgs{instrSession, eMobileSystem, cPowerClass, eTemp, eVolt, pbIndexRamp},
+                           pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavReadY84IndexRampFromZinlet(int32_t instrSession, int32_t eMobileSystem,
+                                                      uint8_t cPowerClass, int32_t eTemp, int32_t eVolt,
+                                                      uint8_t* pbRamp, const char* pszCallerFile,
+                                                      int32_t iCallerLine) {
+    return familyOperation({"ZavReadY84IndexRampFromZinlet(...)"}, kY84Module, kY84ReadRamp,
+                           ReadRampArgs{instrSession, eMobileSystem, cPowerClass, eTemp, eVolt, pbRamp},
+                           pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavY96_WriteIndexRampToZinlet(int32_t instrSession, int32_t eBandInfo, uint8_t cPowerClass,
+                                                      int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp,
+                                                      const char* pszCallerFile, int32_t iCallerLine) {
+    return familyOperation({"Mob_ZavY96_WriteIndexRampToZinlet(...)"}, kY84Module, kY96WriteRamp,
+                           WriteRampArgs{instrSession, eBandInfo, cPowerClass, eTemp, eVolt, pbIndexRamp},
+                           pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavY96_ReadIndexRampFromZinlet(int32_t instrSession, int32_t eBandInfo, uint8_t cPowerClass,
+                                                       int32_t eTemp, int32_t eVolt, uint8_t* pbRamp,
+                                                       const char* pszCallerFile, int32_t iCallerLine) {
+    return familyOperation({"Mob_ZavY96_ReadIndexRampFromZinlet(...)"}, kY84Module, kY96ReadRamp,
+                           ReadRampArgs{instrSession, eBandInfo, cPowerClass, eTemp, eVolt, pbRamp},
+                           pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavY96_WriteIndexKeyValuesToZinlet(int32_t instrSession, int32_t eBandInfo,
+                                                           const uint16_t* pwKeyValues, const char* pszCallerFile,
+                                                           int32_t iCallerLine) {
+    return familyOperation({"Mob_ZavY96_WriteIndexKeyValuesToZinlet(...)"}, kY84Module, kY96WriteKeys,
+                           WriteKeyArgs{instrSession, eBandInfo, pwKeyValues}, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavY96_ReadIndexKeyValuesFromZinlet(int32_t instrSession, int32_t eBandInfo,
+                                                            uint16_t* pwKeyValues, const char* pszCallerFile,
+                                                            int32_t iCallerLine) {
+    return familyOperation({"Mob_ZavY96_ReadIndexKeyValuesFromZinlet(...)"}, kY84Module, kY96ReadKeys,
+                           ReadKeyArgs{instrSession, eBandInfo, pwKeyValues}, pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavWriteY73RampToZinlet(int32_t instrSession, int32_t eMobileSystem, uint8_t cPowerClass,
+                                                int32_t eTemp, int32_t eVolt, uint16_t wTopValue,
+                                                const char* pszCallerFile, int32_t iCallerLine) {
+    return familyOperation({"Mob_ZavWriteY73RampToZinlet(...)"}, kY73Module, kY73WriteRamp,
+                           Y73WriteArgs{instrSession, eMobileSystem, cPowerClass, eTemp, eVolt, wTopValue},
+                           pszCallerFile, iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavReadY73GSMRamp(int32_t wTopValue, uint8_t cPowerClass, int32_t eTemp, int32_t eVolt,
+                                          uint16_t* pwRamp, const char* pszCallerFile, int32_t iCallerLine) {
+    return familyOperation({"Mob_ZavReadY73GSMRamp(...)"}, kY73Module, kY73GsmRamp,
+                           Y73RampArgs{lowWord(wTopValue), cPowerClass, eTemp, eVolt, pwRamp}, pszCallerFile,
+                           iCallerLine);
+}
+
+extern "C" int32_t _Mob_ZavReadY73PCNRamp(int32_t wTopValue, uint8_t cPowerClass, int32_t eTemp, int32_t eVolt,
+                                          uint16_t* pwRamp, const char* pszCallerFile, int32_t iCallerLine) {
+    return familyOperation({"Mob_ZavReadY73PCNRamp(...)"}, kY73Module, kY73PcnRamp,
+                           Y73RampArgs{lowWord(wTopValue), cPowerClass, eTemp, eVolt, pwRamp}, pszCallerFile,
+                           iCallerLine);
+}
