@@ -19,7 +19,7 @@ inline PeripheralsState& unit() { return model().peripherals; }
 // not answer on the handle or a pointer argument is null.
 #define KESTRUN_PERIPHERAL_CHECK(site, handle, ...)                                            \
     do {                                                                                       \
-        if (const uint32_t error_ = ::kestrun::devices::checkCall(handle, ##__VA_ARGS__))       \
+        if (const uint32_t error_ = ::kestrun::devices::checkCall(handle __VA_OPT__(, ) __VA_ARGS__)) \
             return site.fail(error_, ::kestrun::kFalse);                                       \
     } while (0)
 

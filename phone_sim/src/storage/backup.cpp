@@ -213,17 +213,22 @@ extern "C" int32_t WFileClose(int32_t file) {
     return kTrue;
 }
 
-#define KESTRUN_BACKUP_FUNCTIONS(Area, which)                                                \
-    extern "C" int32_t WComWriteUsedBlocksFrom##Area##ToFile(int32_t handle, int32_t file,   \
-                                                             KestrunProgress progress) {     \
-        KESTRUN_ENTER(site, "WComWriteUsedBlocksFrom" #Area "ToFile", kFalse, handle, file); \
-        return backup(site, which, handle, file, progress);                                  \
-    }                                                                                        \
-    extern "C" int32_t WComWriteFromFileTo##Area(int32_t handle, int32_t file,               \
-                                                 KestrunProgress progress) {                 \
-        KESTRUN_ENTER(site, "WComWriteFromFileTo" #Area, kFalse, handle, file);              \
-        return restore(site, which, handle, file, progress);                                 \
-    }
+extern "C" int32_t WComWriteUsedBlocksFromZinletToFile(int32_t handle, int32_t file, KestrunProgress progress) {
+    KESTRUN_ENTER(site, "WComWriteUsedBlocksFromZinletToFile", kFalse, handle, file);
+    return backup(site, KESTRUN_AREA_ZINLET, handle, file, progress);
+}
 
-KESTRUN_BACKUP_FUNCTIONS(Zinlet, KESTRUN_AREA_ZINLET)
-KESTRUN_BACKUP_FUNCTIONS(Zamber, KESTRUN_AREA_ZAMBER)
+extern "C" int32_t WComWriteFromFileToZinlet(int32_t handle, int32_t file, KestrunProgress progress) {
+    KESTRUN_ENTER(site, "WComWriteFromFileToZinlet", kFalse, handle, file);
+    return restore(site, KESTRUN_AREA_ZINLET, handle, file, progress);
+}
+
+extern "C" int32_t WComWriteUsedBlocksFromZamberToFile(int32_t handle, int32_t file, KestrunProgress progress) {
+    KESTRUN_ENTER(site, "WComWriteUsedBlocksFromZamberToFile", kFalse, handle, file);
+    return backup(site, KESTRUN_AREA_ZAMBER, handle, file, progress);
+}
+
+extern "C" int32_t WComWriteFromFileToZamber(int32_t handle, int32_t file, KestrunProgress progress) {
+    KESTRUN_ENTER(site, "WComWriteFromFileToZamber", kFalse, handle, file);
+    return restore(site, KESTRUN_AREA_ZAMBER, handle, file, progress);
+}

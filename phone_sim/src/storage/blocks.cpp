@@ -111,58 +111,119 @@ int32_t eraseArea(CallSite& site, int32_t which, int32_t handle) {
 
 }  // namespace
 
-// One exported function per area and kind; the two areas behave alike.
-#define KESTRUN_AREA_FUNCTIONS(Area, which)                                                               \
-    extern "C" int32_t WDelete##Area##DataBlock(int32_t handle, uint32_t blockId) {                       \
-        KESTRUN_ENTER(site, "WDelete" #Area "DataBlock", kFalse, handle, blockId);                        \
-        return deleteBlock(site, which, handle, blockId);                                                 \
-    }                                                                                                     \
-    extern "C" int32_t WWrite##Area##Block(int32_t handle, uint32_t blockId, uint32_t blockSize,          \
-                                           uint32_t version, const uint8_t* data) {                       \
-        KESTRUN_ENTER(site, "WWrite" #Area "Block", kFalse, handle, blockId, blockSize, version);         \
-        return writeBlock(site, which, handle, blockId, blockSize, version, data);                        \
-    }                                                                                                     \
-    extern "C" int32_t WRead##Area##Block(int32_t handle, uint32_t blockId, uint16_t* blockSize,          \
-                                          uint8_t* version, uint8_t* data) {                              \
-        KESTRUN_ENTER(site, "WRead" #Area "Block", kFalse, handle, blockId);                              \
-        return readBlock(site, which, handle, blockId, blockSize, version, data);                         \
-    }                                                                                                     \
-    extern "C" int32_t WGive##Area##MaxBlockId(int32_t handle, uint16_t* maxId) {                         \
-        KESTRUN_ENTER(site, "WGive" #Area "MaxBlockId", kFalse, handle);                                  \
-        return giveMaxId(site, which, handle, maxId);                                                     \
-    }                                                                                                     \
-    extern "C" int32_t WGive##Area##BlockVersionAndSize(int32_t handle, uint32_t blockId,                 \
-                                                        uint16_t* blockSize, uint8_t* version) {          \
-        KESTRUN_ENTER(site, "WGive" #Area "BlockVersionAndSize", kFalse, handle, blockId);                \
-        return giveVersionAndSize(site, which, handle, blockId, blockSize, version);                      \
-    }                                                                                                     \
-    extern "C" int32_t WGenerateEmpty##Area##Block(int32_t handle, uint32_t blockId,                      \
-                                                   uint32_t blockSize, uint32_t version) {                \
-        KESTRUN_ENTER(site, "WGenerateEmpty" #Area "Block", kFalse, handle, blockId, blockSize, version); \
-        return generateEmpty(site, which, handle, blockId, blockSize, version);                           \
-    }                                                                                                     \
-    extern "C" uint16_t WRead##Area(int32_t handle, uint32_t blockId, uint32_t offset,                    \
-                                    uint32_t count, uint8_t* data) {                                      \
-        KESTRUN_ENTER(site, "WRead" #Area, kNoBytes, handle, blockId, offset, count);                     \
-        return readBytes(site, which, handle, blockId, offset, count, data);                              \
-    }                                                                                                     \
-    extern "C" uint16_t WWrite##Area(int32_t handle, uint32_t blockId, uint32_t offset,                   \
-                                     uint32_t count, const uint8_t* data) {                               \
-        KESTRUN_ENTER(site, "WWrite" #Area, kNoBytes, handle, blockId, offset, count);                    \
-        return writeBytes(site, which, handle, blockId, offset, count, data);                             \
-    }                                                                                                     \
-    extern "C" int32_t WGiveSpaceInfo##Area(int32_t handle, uint32_t* freeNow,                            \
-                                            uint32_t* freeAfterGc, uint32_t* blockCount) {                \
-        KESTRUN_ENTER(site, "WGiveSpaceInfo" #Area, kFalse, handle);                                      \
-        return giveSpace(site, which, handle, freeNow, freeAfterGc, blockCount);                          \
-    }                                                                                                     \
-    extern "C" int32_t WEraseComplete##Area(int32_t handle) {                                             \
-        KESTRUN_ENTER(site, "WEraseComplete" #Area, kFalse, handle);                                      \
-        return eraseArea(site, which, handle);                                                            \
-    }
+// Each exported function names its area; the two areas behave alike.
 
-KESTRUN_AREA_FUNCTIONS(Zinlet, KESTRUN_AREA_ZINLET)
-KESTRUN_AREA_FUNCTIONS(Zamber, KESTRUN_AREA_ZAMBER)
+extern "C" int32_t WDeleteZinletDataBlock(int32_t handle, uint32_t blockId) {
+    KESTRUN_ENTER(site, "WDeleteZinletDataBlock", kFalse, handle, blockId);
+    return deleteBlock(site, KESTRUN_AREA_ZINLET, handle, blockId);
+}
+
+extern "C" int32_t WWriteZinletBlock(int32_t handle, uint32_t blockId, uint32_t blockSize, uint32_t version,
+                                   const uint8_t* data) {
+    KESTRUN_ENTER(site, "WWriteZinletBlock", kFalse, handle, blockId, blockSize, version);
+    return writeBlock(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version, data);
+}
+
+extern "C" int32_t WReadZinletBlock(int32_t handle, uint32_t blockId, uint16_t* blockSize, uint8_t* version,
+                                  uint8_t* data) {
+    KESTRUN_ENTER(site, "WReadZinletBlock", kFalse, handle, blockId);
+    return readBlock(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version, data);
+}
+
+extern "C" int32_t WGiveZinletMaxBlockId(int32_t handle, uint16_t* maxId) {
+    KESTRUN_ENTER(site, "WGiveZinletMaxBlockId", kFalse, handle);
+    return giveMaxId(site, KESTRUN_AREA_ZINLET, handle, maxId);
+}
+
+extern "C" int32_t WGiveZinletBlockVersionAndSize(int32_t handle, uint32_t blockId, uint16_t* blockSize,
+                                                uint8_t* version) {
+    KESTRUN_ENTER(site, "WGiveZinletBlockVersionAndSize", kFalse, handle, blockId);
+    return giveVersionAndSize(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version);
+}
+
+extern "C" int32_t WGenerateEmptyZinletBlock(int32_t handle, uint32_t blockId, uint32_t blockSize,
+                                           uint32_t version) {
+    KESTRUN_ENTER(site, "WGenerateEmptyZinletBlock", kFalse, handle, blockId, blockSize, version);
+    return generateEmpty(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version);
+}
+
+extern "C" uint16_t WReadZinlet(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count, uint8_t* data) {
+    KESTRUN_ENTER(site, "WReadZinlet", kNoBytes, handle, blockId, offset, count);
+    return readBytes(site, KESTRUN_AREA_ZINLET, handle, blockId, offset, count, data);
+}
+
+extern "C" uint16_t WWriteZinlet(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count,
+                               const uint8_t* data) {
+    KESTRUN_ENTER(site, "WWriteZinlet", kNoBytes, handle, blockId, offset, count);
+    return writeBytes(site, KESTRUN_AREA_ZINLET, handle, blockId, offset, count, data);
+}
+
+extern "C" int32_t WGiveSpaceInfoZinlet(int32_t handle, uint32_t* freeNow, uint32_t* freeAfterGc,
+                                      uint32_t* blockCount) {
+    KESTRUN_ENTER(site, "WGiveSpaceInfoZinlet", kFalse, handle);
+    return giveSpace(site, KESTRUN_AREA_ZINLET, handle, freeNow, freeAfterGc, blockCount);
+}
+
+extern "C" int32_t WEraseCompleteZinlet(int32_t handle) {
+    KESTRUN_ENTER(site, "WEraseCompleteZinlet", kFalse, handle);
+    return eraseArea(site, KESTRUN_AREA_ZINLET, handle);
+}
+
+extern "C" int32_t WDeleteZamberDataBlock(int32_t handle, uint32_t blockId) {
+    KESTRUN_ENTER(site, "WDeleteZamberDataBlock", kFalse, handle, blockId);
+    return deleteBlock(site, KESTRUN_AREA_ZAMBER, handle, blockId);
+}
+
+extern "C" int32_t WWriteZamberBlock(int32_t handle, uint32_t blockId, uint32_t blockSize, uint32_t version,
+                                   const uint8_t* data) {
+    KESTRUN_ENTER(site, "WWriteZamberBlock", kFalse, handle, blockId, blockSize, version);
+    return writeBlock(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version, data);
+}
+
+extern "C" int32_t WReadZamberBlock(int32_t handle, uint32_t blockId, uint16_t* blockSize, uint8_t* version,
+                                  uint8_t* data) {
+    KESTRUN_ENTER(site, "WReadZamberBlock", kFalse, handle, blockId);
+    return readBlock(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version, data);
+}
+
+extern "C" int32_t WGiveZamberMaxBlockId(int32_t handle, uint16_t* maxId) {
+    KESTRUN_ENTER(site, "WGiveZamberMaxBlockId", kFalse, handle);
+    return giveMaxId(site, KESTRUN_AREA_ZAMBER, handle, maxId);
+}
+
+extern "C" int32_t WGiveZamberBlockVersionAndSize(int32_t handle, uint32_t blockId, uint16_t* blockSize,
+                                                uint8_t* version) {
+    KESTRUN_ENTER(site, "WGiveZamberBlockVersionAndSize", kFalse, handle, blockId);
+    return giveVersionAndSize(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version);
+}
+
+extern "C" int32_t WGenerateEmptyZamberBlock(int32_t handle, uint32_t blockId, uint32_t blockSize,
+                                           uint32_t version) {
+    KESTRUN_ENTER(site, "WGenerateEmptyZamberBlock", kFalse, handle, blockId, blockSize, version);
+    return generateEmpty(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version);
+}
+
+extern "C" uint16_t WReadZamber(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count, uint8_t* data) {
+    KESTRUN_ENTER(site, "WReadZamber", kNoBytes, handle, blockId, offset, count);
+    return readBytes(site, KESTRUN_AREA_ZAMBER, handle, blockId, offset, count, data);
+}
+
+extern "C" uint16_t WWriteZamber(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count,
+                               const uint8_t* data) {
+    KESTRUN_ENTER(site, "WWriteZamber", kNoBytes, handle, blockId, offset, count);
+    return writeBytes(site, KESTRUN_AREA_ZAMBER, handle, blockId, offset, count, data);
+}
+
+extern "C" int32_t WGiveSpaceInfoZamber(int32_t handle, uint32_t* freeNow, uint32_t* freeAfterGc,
+                                      uint32_t* blockCount) {
+    KESTRUN_ENTER(site, "WGiveSpaceInfoZamber", kFalse, handle);
+    return giveSpace(site, KESTRUN_AREA_ZAMBER, handle, freeNow, freeAfterGc, blockCount);
+}
+
+extern "C" int32_t WEraseCompleteZamber(int32_t handle) {
+    KESTRUN_ENTER(site, "WEraseCompleteZamber", kFalse, handle);
+    return eraseArea(site, KESTRUN_AREA_ZAMBER, handle);
+}
 
 extern "C" int32_t WGiveSpaceInfo4Zinlet(int32_t handle, uint32_t* freeNow, uint32_t* freeAfterGc) {
     KESTRUN_ENTER(site, "WGiveSpaceInfo4Zinlet", kFalse, handle);
