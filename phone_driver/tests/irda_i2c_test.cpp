@@ -17,7 +17,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kFile[] = "main";
 constexpr int32_t kLine = 70;
 
 class IrdaOps : public DriverFixture {

@@ -20,7 +20,6 @@
 namespace halvar::test {
 namespace {
 
-const char kFile[] = "main";
 constexpr int32_t kLine = 5;
 
 std::string callLine(const std::string& text) { return callLineAt(text, kLine); }

@@ -6,8 +6,11 @@
 
 namespace halvar::test {
 
+// The caller's file that the tests pass to every operation.
+inline constexpr const char kFile[] = "main";
+
 inline std::string callLineAt(const std::string& text, int line) {
-    return "(3C)    " + text + " in File \"main\" Line " + std::to_string(line);
+    return "(3C)    " + text + " in File \"" + kFile + "\" Line " + std::to_string(line);
 }
 inline std::string successLine(const std::string& text) { return "(3A)    " + text + " (SUCCESS)"; }
 inline std::string failureLine(const std::string& text) { return "(3A)E   " + text + " (ERROR)"; }
@@ -20,7 +23,7 @@ inline std::string withClosedLink(std::string call) {
 }
 inline std::string infoLine(const std::string& text) { return "(3I)      " + text; }
 inline std::string infoLineAt(const std::string& text, int line) {
-    return "(3I)      " + text + " in File \"main\" Line " + std::to_string(line);
+    return "(3I)      " + text + " in File \"" + kFile + "\" Line " + std::to_string(line);
 }
 
 }  // namespace halvar::test

@@ -1,7 +1,7 @@
 #pragma once
 
-// Shared by the transmit power tests: the fixture with its run helper, the caller's file and
-// line every call passes, and counting arrays.
+// Shared by the transmit power tests: the fixture with its run helper, the caller's line every
+// call passes, and counting arrays.
 
 #include "driver_fixture.hpp"
 #include "frame/driver_op.hpp"
@@ -17,7 +17,6 @@
 
 namespace halvar::test {
 
-inline constexpr char kTxFile[] = "main";
 inline constexpr int32_t kTxLine = 5;
 
 inline std::string txCallLine(const std::string& text) { return callLineAt(text, kTxLine); }
