@@ -40,12 +40,6 @@ protected:
     }
 };
 
-std::vector<uint8_t> bytesFromOne(size_t count) {
-    std::vector<uint8_t> bytes(count);
-    std::iota(bytes.begin(), bytes.end(), uint8_t{1});
-    return bytes;
-}
-
 // The dump of one row of 1, 2, ... width.
 Lines oneRowDump(int width) {
     std::string first = "pbData={ ";
@@ -161,11 +155,10 @@ TEST_F(DisplayOps, RawWriteDumpsRowsAsWideAsTheCurrentMobileTypeSays) {
                detailLine("No error", 0)},
               with(notSet, oneRowDump(13)))},
     };
-    const std::vector<uint8_t> row = bytesFromOne(13);
+    const std::vector<uint8_t> row = counting<uint8_t>(13, 1);
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.what);
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         setMobileType(c.type);
         const int32_t s = openLinkedSession(c.level);
         GuardedBytes data(row.data(), row.size());
@@ -206,7 +199,7 @@ TEST_F(DisplayOps, RawWritesOfNoRowsReadNoByteAndStillReachThePhone) {
 
 TEST_F(DisplayOps, H73NPictureOfTwentyFiveRowsIsDumpedWholeAndSentWhole) {
     const int32_t s = openLinkedSession(3);
-    const std::vector<uint8_t> picture = bytesFromOne(25 * MOB_H73N_DISPLAY_ROW_BYTES);
+    const std::vector<uint8_t> picture = counting<uint8_t>(25 * MOB_H73N_DISPLAY_ROW_BYTES, 1);
     GuardedBytes data(picture.data(), picture.size());
     const Lines lines = captureLines([&] {
         EXPECT_EQ(_Mob_WWriteH73NDisplay(s, 0, 25, reinterpret_cast<const uint8_t*>(data.data()), kFile, kLine), 0);
@@ -219,7 +212,7 @@ TEST_F(DisplayOps, H73NPictureOfTwentyFiveRowsIsDumpedWholeAndSentWhole) {
 
 TEST_F(DisplayOps, RawWriteOnAClosedLinkDumpsButDoesNotCall) {
     const int32_t s = openSession(4);
-    const std::vector<uint8_t> row = bytesFromOne(12);
+    const std::vector<uint8_t> row = counting<uint8_t>(12, 1);
     const Lines lines = captureLines([&] {
         EXPECT_EQ(_Mob_WWriteH73NDisplay(s, 0, 1, row.data(), kFile, kLine), static_cast<int32_t>(MOB_ERR_LIBRARY));
     });
@@ -245,7 +238,7 @@ TEST_F(DisplayOps, RawWriteWithoutRowsIsRefusedLikeAClosedLink) {
 
 TEST_F(DisplayOps, GenericRawWriteNeverDumps) {
     const int32_t s = openLinkedSession(9);
-    const std::vector<uint8_t> rows = bytesFromOne(2 * 5);
+    const std::vector<uint8_t> rows = counting<uint8_t>(2 * 5, 1);
     const Lines lines = captureLines([&] { _Mob_WWriteDisplayGeneric(s, 0, 2, 5, rows.data(), kFile, kLine); });
     EXPECT_EQ(lines, (Lines{callLine("Mob_WWriteDisplayGeneric( Handle=1(COM1), wY=0, wHeight=2, cols=5, &pbData ) Sess=1"),
                             successLine("Mob_WWriteDisplayGeneric() = 0")}));

@@ -41,11 +41,7 @@ const Writer kWriters[] = {
 };
 
 // Byte n of the record is n + 1 (mod 256): a dump shows where its list starts.
-std::vector<uint8_t> countingBytes(size_t size) {
-    std::vector<uint8_t> bytes(size);
-    for (size_t n = 0; n < size; ++n) bytes[n] = static_cast<uint8_t>(n + 1);
-    return bytes;
-}
+std::vector<uint8_t> countingBytes(size_t size) { return counting<uint8_t>(size, 1); }
 
 std::string hexByte(uint32_t byte) {
     char text[8];
@@ -97,8 +93,7 @@ void expectDumps(const Writer& w, const Lines& lines) {
 TEST_F(AgcWriters, EachWriterDumpsTheListsOfItsLayoutBeforeCallingAndHandsTheWholeRecordOn) {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = openLinkedSession(3);
         // The record ends where the writer's layout ends: nothing past it is readable.
         const std::vector<uint8_t> bytes = countingBytes(w.recordSize);
@@ -138,8 +133,7 @@ TEST_F(AgcWriters, AWriterThatTracesGainPgcOffOnlyShowsItsFirstBytesWhole) {
 TEST_F(AgcWriters, WithTheLinkClosedTheDumpsStillComeBeforeTheErrorAnswer) {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = openSession(3);
         const std::vector<uint8_t> bytes = countingBytes(sizeof(AGCData));
         int32_t status = 0;

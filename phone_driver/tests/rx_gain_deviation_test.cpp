@@ -145,8 +145,7 @@ TEST_F(GainDeviation, TheCalculationPassesTheRecordWithoutTheHandleAndNeedsAnOpe
     EXPECT_EQ(kestrun::lastCall("WCalculateQ73BrghtGainDevPgc"),
               "WCalculateQ73BrghtGainDevPgc([A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD], 1, 40)");
 
-    KestrunSim_Reset();
-    forgetAllSessions();
+    startOver();
     s = openSession(1);
     EXPECT_EQ(_Mob_WCalculateQ73BrghtGainDevPgc(s, &record, 1, 40, kFile, kLine), MOB_ERR_LIBRARY);
     EXPECT_EQ(KestrunSim_CallCount("WCalculateQ73BrghtGainDevPgc"), 0u);

@@ -120,8 +120,7 @@ TEST_F(RxMeasurements, TheDriftRecordIsDumpedAfterTheAnswerWhateverTheOutcome) {
         {2, true, {callLine(call), successLine(answer + "0")}},
     };
     for (const Case& c : cases) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = c.linked ? openLinkedSession(c.level) : openSession(c.level);
         IQValues values{{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}};
         const Lines lines = captureLines([&] { _Mob_WGetIQDriftValues(s, &values, kFile, kLine); });

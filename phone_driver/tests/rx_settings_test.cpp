@@ -129,8 +129,7 @@ TEST_F(RxSettings, TheScenarioTableIsDumpedBeforeTheLinkTestAndReadNoFurtherThan
                      infoLine("          0xca 0xcb 0xcc 0xcd 0xce 0xcf 0xd0 0xd1 0xd2 0xd3 "),
                      infoLine("          0xd4 0xd5 0xd6 0xd7 0xd8 }")};
     for (const bool linked : {true, false}) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = linked ? openLinkedSession(3) : openSession(3);
         GuardedBytes table(bytes.data(), bytes.size());
         int32_t status = -1;

@@ -3,6 +3,7 @@
 // The forms of the driver's call and answer lines, for comparing whole lines.
 
 #include <string>
+#include <vector>
 
 namespace halvar::test {
 
@@ -24,6 +25,15 @@ inline std::string withClosedLink(std::string call) {
 inline std::string infoLine(const std::string& text) { return "(3I)      " + text; }
 inline std::string infoLineAt(const std::string& text, int line) {
     return "(3I)      " + text + " in File \"" + kFile + "\" Line " + std::to_string(line);
+}
+
+// The call and answer lines (error detail included) of a trace, without the information lines
+// of dumps and notes.
+inline std::vector<std::string> callAndAnswerLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+        if (line.rfind("(3C)", 0) == 0 || line.rfind("(3A)", 0) == 0) kept.push_back(line);
+    return kept;
 }
 
 }  // namespace halvar::test

@@ -36,8 +36,7 @@ TEST_F(TxPwm, BlockWriteReturnsItsCodeAndAlwaysAnswersInTheSuccessForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t open = c.linked ? openLinkedSession(4) : openSession(4);
         const int32_t session = c.session == 0 ? open : (c.session == -100 ? 0 : c.session);
         if (c.answer) KestrunSim_ForceResult("WWriteF84TXPWMBlockV2Cond", 1, *c.answer);
