@@ -7,38 +7,18 @@
 #include "halvar_display.h"
 #include "halvar_mobile_type.h"
 #include "kestrun_call_log.hpp"
+#include "mobile_type_fixture.hpp"
 #include "peripherals_test_support.hpp"
 
 #include <array>
-#include <numeric>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace halvar::test {
 namespace {
 
-class DisplayOps : public DriverFixture {
-protected:
-    void SetUp() override {
-        DriverFixture::SetUp();
-        setMobileType(MOBILE_TYPE_NOT_SET);
-    }
-    void TearDown() override {
-        setMobileType(MOBILE_TYPE_NOT_SET);
-        DriverFixture::TearDown();
-    }
-    static void setMobileType(int32_t type) {
-        captureLines([&] { _Mob_ZavSetMobileType(type, "fixture", 1); });
-    }
-    // The lines of action, the line numbers that the driver's own module passes on read "N".
-    static Lines captureOwnLines(const std::function<void()>& action) {
-        static const std::regex ownLine(R"re((in File "mob_fctsZelmex" Line )[0-9]+$)re");
-        Lines lines = captureLines(action);
-        for (std::string& line : lines) line = std::regex_replace(line, ownLine, "$1N");
-        return lines;
-    }
-};
+// No current mobile type at the start; the raw writes ask for it.
+class DisplayOps : public MobileTypeFixture {};
 
 // The dump of one row of 1, 2, ... width.
 Lines oneRowDump(int width) {
@@ -49,10 +29,8 @@ Lines oneRowDump(int width) {
     return {infoLine(first), infoLine(second + "}")};
 }
 
-// A call line of the mobile-type query that the raw write makes from its own module.
-std::string callLineFrom(const std::string& text) {
-    return "(3C)    " + text + " in File \"mob_fctsZelmex\" Line N";
-}
+// The driver's module that makes the raw write's mobile-type query.
+constexpr const char kOperationsModule[] = "mob_fctsZelmex";
 
 const std::string kWriteCall = "Mob_WWriteDisplay( Handle=1(COM1), wY=0, wHeight=1, &pbData ) Sess=1";
 
@@ -139,17 +117,17 @@ TEST_F(DisplayOps, RawWriteDumpsRowsAsWideAsTheCurrentMobileTypeSays) {
         {"GR73", 6, 3, oneRowDump(13)},
         {"Z73 below level 9", 5, 8, oneRowDump(13)},
         {"Z73 at level 9", 5, 9,
-         with({callLineFrom("Mob_ZavGetMobileType( &eMobileType )"),
+         with({callLineFrom(kOperationsModule, "Mob_ZavGetMobileType( &eMobileType )"),
                successLine("Mob_ZavGetMobileType( *eMobileType=5(Z73) ) = 0"),
                infoAtLine("WARNING: MobileType=5(Z73) not define, so use iBytesPerRow=13!")},
               oneRowDump(13))},
         {"negative type at level 9", -4, 9,
-         with({callLineFrom("Mob_ZavGetMobileType( &eMobileType )"),
+         with({callLineFrom(kOperationsModule, "Mob_ZavGetMobileType( &eMobileType )"),
                successLine("Mob_ZavGetMobileType( *eMobileType=-4(not supported) ) = 0"),
                infoAtLine("WARNING: MobileType=-4(not supported) not define, so use iBytesPerRow=13!")},
               oneRowDump(13))},
         {"no type at level 9", MOBILE_TYPE_NOT_SET, 9,
-         with({callLineFrom("Mob_ZavGetMobileType( &eMobileType )"),
+         with({callLineFrom(kOperationsModule, "Mob_ZavGetMobileType( &eMobileType )"),
                "(3I)      ZavMobileType is not set! in File \"mob_fctsZelmex\" Line N",
                failureLine("Mob_ZavGetMobileType( *eMobileType=999(not supported) ) = 0xbffc19f7"),
                detailLine("No error", 0)},
@@ -159,10 +137,10 @@ TEST_F(DisplayOps, RawWriteDumpsRowsAsWideAsTheCurrentMobileTypeSays) {
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.what);
         startOver();
-        setMobileType(c.type);
+        presetMobileType(c.type);
         const int32_t s = openLinkedSession(c.level);
         GuardedBytes data(row.data(), row.size());
-        const Lines lines = captureOwnLines([&] {
+        const Lines lines = captureDriverLines([&] {
             EXPECT_EQ(_Mob_WWriteDisplay(s, 0, 1, reinterpret_cast<const uint8_t*>(data.data()), kFile, kLine), 0);
         });
         Lines expected = with({callLine(kWriteCall)}, c.between);
@@ -174,7 +152,7 @@ TEST_F(DisplayOps, RawWriteDumpsRowsAsWideAsTheCurrentMobileTypeSays) {
 
 TEST_F(DisplayOps, RawWritesOfNoRowsReadNoByteAndStillReachThePhone) {
     const int32_t s = openLinkedSession(3);
-    setMobileType(0);
+    presetMobileType(0);
     GuardedBytes nothing("", 0);
     const auto* data = reinterpret_cast<const uint8_t*>(nothing.data());
     struct Case {
