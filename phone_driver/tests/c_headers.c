@@ -267,6 +267,13 @@ const AnyOperation halvar_family_peripheral_operations[] = {
     (AnyOperation)&_Mob_ZavPressY84Keypad,
     (AnyOperation)&_Mob_ZavY96_GetKeypad,
     (AnyOperation)&_Mob_ZavY96_PressKeypad,
+    (AnyOperation)&_Mob_ZavWriteY73DisplayPattern,
+    (AnyOperation)&_Mob_ZavY96_TestVibraCall,
+    (AnyOperation)&_Mob_ZavY96_TestLumberg,
+    (AnyOperation)&_Mob_ZavTestY73VibraCall,
+    (AnyOperation)&_Mob_ZavTestY73Lumberg,
+    (AnyOperation)&_Mob_ZavTestY73_Sync,
+    (AnyOperation)&_Mob_ZavStartCall,
 };
 
 /* Every peripheral operation called from C with the argument types its header gives. */
@@ -367,6 +374,7 @@ int halvar_family_ramp_store_calls_compile(int32_t session) {
 int halvar_family_peripheral_calls_compile(int32_t session) {
     char code = 0;
     int32_t state = 0;
+    uint16_t connector = 0;
     int32_t status = 0;
     status |= _Mob_ZavGetY73Keypad(session, &code, &state, __FILE__, __LINE__);
     status |= _Mob_ZavPressY73Keypad(session, '1', KeyPressed, __FILE__, __LINE__);
@@ -374,5 +382,12 @@ int halvar_family_peripheral_calls_compile(int32_t session) {
     status |= _Mob_ZavPressY84Keypad(session, '1', KeyReleased, __FILE__, __LINE__);
     status |= _Mob_ZavY96_GetKeypad(session, &code, &state, __FILE__, __LINE__);
     status |= _Mob_ZavY96_PressKeypad(session, (char)-28, 7, __FILE__, __LINE__);
+    status |= _Mob_ZavWriteY73DisplayPattern(session, TextAndCross_F5, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestVibraCall(session, On, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestLumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73VibraCall(session, Off, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73Lumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73_Sync(session, 1, __FILE__, __LINE__);
+    status |= _Mob_ZavStartCall(session, "0123", __FILE__, __LINE__);
     return status;
 }
