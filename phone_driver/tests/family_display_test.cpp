@@ -164,17 +164,11 @@ TEST_F(FamilyDisplay, OwnTextsAtTheDispatchLevel) {
     const int32_t loud = openLinkedSession(9, 2);
     presetMobileType(5);
     const Lines served = captureDriverLines([&] { _Mob_ZavWriteY73DisplayPattern(loud, Grid, "main", 7); });
-    ASSERT_GE(served.size(), 2u);
-    EXPECT_EQ(served.front(), callLineAt("Mob_ZavWriteY73DisplayPattern(...)", 7));
-    EXPECT_EQ(served.back(), successLine("Mob_ZavWriteY73DisplayPattern(...) = 0"));
+    EXPECT_EQ(firstAndLast(served), servedFrame("Mob_ZavWriteY73DisplayPattern"));
 
     presetMobileType(6);
     const Lines refused = captureDriverLines([&] { _Mob_ZavWriteY73DisplayPattern(loud, TextAndCross_F1, "main", 7); });
-    EXPECT_EQ(refused, (Lines{callLineAt("Mob_ZavWriteY73DisplayPattern(...)", 7),
-                              callLineFrom(kY73, "Mob_ZavGetMobileType( &eMobileType )"),
-                              successLine("Mob_ZavGetMobileType( *eMobileType=6(GR73) ) = 0"),
-                              infoLineAt("MobileType=6(GR73) not supported!", 7),
-                              failureLine("Mob_ZavWriteY73DisplayPattern(...) = 0xbffc19f7"), kNoOutsideError}));
+    EXPECT_EQ(refused, refusedLines("Mob_ZavWriteY73DisplayPattern", kY73, 6, "GR73"));
 }
 
 }  // namespace

@@ -126,18 +126,12 @@ TEST_F(FamilyKeypad, OwnTextsAtTheDispatchLevel) {
         int32_t status = -1;
         const Lines lines = captureDriverLines([&] { status = c.call(); });
         EXPECT_EQ(status, 0) << c.name;
-        ASSERT_GE(lines.size(), 2u) << c.name;
-        EXPECT_EQ(lines.front(), callLineAt(std::string(c.name) + "(...)", 7));
-        EXPECT_EQ(lines.back(), successLine(std::string(c.name) + "(...) = 0"));
+        EXPECT_EQ(firstAndLast(lines), servedFrame(c.name));
     }
 
     presetMobileType(23);
     const Lines refused = captureDriverLines([&] { _Mob_ZavPressY84Keypad(loud, '1', KeyPressed, "main", 7); });
-    EXPECT_EQ(refused, (Lines{callLineAt("Mob_ZavPressY84Keypad(...)", 7),
-                              callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                              successLine("Mob_ZavGetMobileType( *eMobileType=23(D85_HIT) ) = 0"),
-                              infoLineAt("MobileType=23(D85_HIT) not supported!", 7),
-                              failureLine("Mob_ZavPressY84Keypad(...) = 0xbffc19f7"), kNoOutsideError}));
+    EXPECT_EQ(refused, refusedLines("Mob_ZavPressY84Keypad", kY84, 23, "D85_HIT"));
 }
 
 }  // namespace

@@ -177,18 +177,12 @@ TEST_F(FamilySignals, OwnTextsAtTheDispatchLevel) {
         int32_t status = -1;
         const Lines lines = captureDriverLines([&] { status = c.call(); });
         EXPECT_EQ(status, 0) << c.name;
-        ASSERT_GE(lines.size(), 2u) << c.name;
-        EXPECT_EQ(lines.front(), callLineAt(c.name + "(...)", 7));
-        EXPECT_EQ(lines.back(), successLine(c.name + "(...) = 0"));
+        EXPECT_EQ(firstAndLast(lines), servedFrame(c.name));
     }
 
     presetMobileType(5);
     const Lines refused = captureDriverLines([&] { _Mob_ZavTestY73_Sync(loud, 1, "main", 7); });
-    EXPECT_EQ(refused, (Lines{callLineAt("Mob_ZavTestY73_Sync(...)", 7),
-                              callLineFrom(kY73, "Mob_ZavGetMobileType( &eMobileType )"),
-                              successLine("Mob_ZavGetMobileType( *eMobileType=5(Z73) ) = 0"),
-                              infoLineAt("MobileType=5(Z73) not supported!", 7),
-                              failureLine("Mob_ZavTestY73_Sync(...) = 0xbffc19f7"), kNoOutsideError}));
+    EXPECT_EQ(refused, refusedLines("Mob_ZavTestY73_Sync", kY73, 5, "Z73"));
 }
 
 }  // namespace
