@@ -24,6 +24,7 @@
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
 #include "halvar_family_peripherals.h"
+#include "halvar_family_agc_iq.h"
 #include "mob_enum.h"
 
 #include <string.h>
@@ -276,6 +277,14 @@ const AnyOperation halvar_family_peripheral_operations[] = {
     (AnyOperation)&_Mob_ZavStartCall,
 };
 
+/* The phone-family operations of receiver calibration. */
+const AnyOperation halvar_family_agc_iq_operations[] = {
+    (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlash,
+    (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlashEx,
+    (AnyOperation)&_Mob_ZavY96_WriteQuadroBandAGCDataToFlash,
+    (AnyOperation)&_Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash,
+};
+
 /* Every peripheral operation called from C with the argument types its header gives. */
 int halvar_peripheral_calls_compile(int32_t session) {
     uint8_t u8 = 0;
@@ -389,5 +398,18 @@ int halvar_family_peripheral_calls_compile(int32_t session) {
     status |= _Mob_ZavTestY73Lumberg(session, &connector, __FILE__, __LINE__);
     status |= _Mob_ZavTestY73_Sync(session, 1, __FILE__, __LINE__);
     status |= _Mob_ZavStartCall(session, "0123", __FILE__, __LINE__);
+    return status;
+}
+
+/* Every receiver-calibration family operation called from C with the argument types its header
+   gives. */
+int halvar_family_agc_iq_calls_compile(int32_t session) {
+    AGCData record;
+    int32_t status = 0;
+    memset(&record, 0, sizeof record);
+    status |= _Mob_ZavY96_WriteTripleBandAGCDataToFlash(session, &record, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(session, &record, 1, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteQuadroBandAGCDataToFlash(session, &record, 0, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(session, &record, 2, __FILE__, __LINE__);
     return status;
 }
