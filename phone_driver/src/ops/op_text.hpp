@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers of the operations in this folder: bounded texts for trace lines and the shared
-// body of operations that pass only the link handle.
+// bodies of operations that pass only the link handle, or it and one value.
 
 #include "frame/driver_op.hpp"
 #include "frame/text.hpp"
@@ -62,6 +62,20 @@ int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSessio
     } else {
         OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
     }
+    return op.status();
+}
+
+// An operation that hands the outside function one small value after the link handle and
+// answers with its status alone: "<name>( Handle=%d(COM%d), <parameter>=%d ) Sess=%d" and
+// "<name>() = %#0x".
+template <class Outside, class Value>
+int32_t oneValueOperation(const char* name, const char* parameter, Outside outside, int32_t instrSession,
+                          Value value, const char* pszCallerFile, int32_t iCallerLine) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    OP_CALL_LINE(op, "%s( Handle=%d(COM%d), %s=%d ) Sess=%d", name, op.handle(), op.com(), parameter,
+                 static_cast<int>(value), instrSession);
+    op.run([&](int32_t handle) { return outside(handle, value); });
+    OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
     return op.status();
 }
 

@@ -86,12 +86,8 @@ extern "C" int32_t _Mob_WGetRawSensorData(int32_t instrSession, RawSensorData* s
 
 extern "C" int32_t _Mob_WSimulateEnvTemp(int32_t instrSession, int32_t iTemperature,
                                          const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WSimulateEnvTemp( Handle=%d(COM%d), iTemperature=%d ) Sess=%d", op.handle(),
-                 op.com(), iTemperature, instrSession);
-    op.run([&](int32_t handle) { return WSimulateEnvTemp(handle, iTemperature); });
-    OP_ANSWER_LINE(op, "Mob_WSimulateEnvTemp() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WSimulateEnvTemp", "iTemperature", WSimulateEnvTemp, instrSession,
+                             iTemperature, pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WTestTemp25(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
