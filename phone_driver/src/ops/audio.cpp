@@ -37,12 +37,12 @@ int32_t twoWordShadow(const char* callName, const char* answerName, const char* 
 extern "C" int32_t _Mob_WStartNFControl(int32_t instrSession, const char* pszCallerFile,
                                         int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WStartNFControl", WStartNFControl, instrSession, pszCallerFile,
-                             iCallerLine, LinkOnlyLines::Standard, LinkOnlySession::NotZero);
+                             iCallerLine, LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WStopNFControl(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WStopNFControl", WStopNFControl, instrSession, pszCallerFile,
-                             iCallerLine, LinkOnlyLines::Standard, LinkOnlySession::NotZero);
+                             iCallerLine, LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WGetSpeechGroupInfo(int32_t instrSession, char* szSpeechGrp,

@@ -11,7 +11,7 @@ using namespace halvar;
 
 extern "C" int32_t _Mob_WInitIrDA(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WInitIrDA", WInitIrDA, instrSession, pszCallerFile, iCallerLine,
-                             LinkOnlyLines::Standard, LinkOnlySession::NotZero);
+                             LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 // Traced at the phone session's level; neither lookup loads a level into the one in force,

@@ -39,8 +39,14 @@ inline int boundedTextLength(const char* text, int32_t size) {
 // call line's closing bracket or put one between the answer's brackets.
 enum class LinkOnlyLines { Standard, TightCall, SpacedAnswer };
 
-// Whether such an operation refuses session 0 before the lookup ("instrSession > 0").
-enum class LinkOnlySession { LookedUp, NotZero };
+// Whether an operation refuses session 0 before the lookup, and the text that names the rule
+// when it is broken: Positive "instrSession > 0", NotZero "instrSession != 0".
+enum class SessionRule { LookedUp, Positive, NotZero };
+
+inline Precondition sessionPrecondition(SessionRule rule, int32_t instrSession) {
+    return {rule == SessionRule::LookedUp || instrSession != 0,
+            rule == SessionRule::NotZero ? "instrSession != 0" : "instrSession > 0"};
+}
 
 // An operation that hands the outside function only the link handle and answers with its
 // status alone. name is the operation's name as the lines show it ("Mob_WPingMobile").
@@ -48,9 +54,8 @@ template <class Outside>
 int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSession,
                           const char* pszCallerFile, int32_t iCallerLine,
                           LinkOnlyLines lines = LinkOnlyLines::Standard,
-                          LinkOnlySession session = LinkOnlySession::LookedUp) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine,
-                {{session == LinkOnlySession::LookedUp || instrSession != 0, "instrSession > 0"}});
+                          SessionRule session = SessionRule::LookedUp) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession)});
     if (lines == LinkOnlyLines::TightCall) {
         OP_CALL_LINE(op, "%s( Handle=%d(COM%d)) Sess=%d", name, op.handle(), op.com(), instrSession);
     } else {
@@ -70,8 +75,9 @@ int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSessio
 // "<name>() = %#0x".
 template <class Outside, class Value>
 int32_t oneValueOperation(const char* name, const char* parameter, Outside outside, int32_t instrSession,
-                          Value value, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
+                          Value value, const char* pszCallerFile, int32_t iCallerLine,
+                          SessionRule session = SessionRule::LookedUp) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession)});
     OP_CALL_LINE(op, "%s( Handle=%d(COM%d), %s=%d ) Sess=%d", name, op.handle(), op.com(), parameter,
                  static_cast<int>(value), instrSession);
     op.run([&](int32_t handle) { return outside(handle, value); });

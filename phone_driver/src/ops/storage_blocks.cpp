@@ -380,7 +380,7 @@ extern "C" int32_t _Mob_WForceGarbageCollectionZamber(int32_t instrSession, cons
                                                       int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WForceGarbageCollectionZamber", WForceGarbageCollectionZamber,
                              instrSession, pszCallerFile, iCallerLine, LinkOnlyLines::Standard,
-                             LinkOnlySession::NotZero);
+                             SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_GiveLastEeError(const char*, int32_t) { return GiveLastEeError(); }

@@ -17,7 +17,7 @@ constexpr auto textGiven = [](const char* text) { return text != nullptr; };
 
 extern "C" int32_t _Mob_WEesInit(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WEesInit", WEesInit, instrSession, pszCallerFile, iCallerLine,
-                             LinkOnlyLines::Standard, LinkOnlySession::NotZero);
+                             LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine) {

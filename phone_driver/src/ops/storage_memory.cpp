@@ -160,7 +160,7 @@ extern "C" int32_t _Mob_WDeleteVoiceMemoOnRestart(int32_t instrSession, const ch
                                                   int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WDeleteVoiceMemoOnRestart", WDeleteVoiceMemoOnRestart, instrSession,
                              pszCallerFile, iCallerLine, LinkOnlyLines::Standard,
-                             LinkOnlySession::NotZero);
+                             SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WInvalidateUserDataInstance(int32_t instrSession, int32_t eUserDataInstance,
