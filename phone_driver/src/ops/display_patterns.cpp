@@ -3,6 +3,7 @@
 #include "enums/enum_texts.hpp"
 #include "enums/model_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_display.h"
 #include "halvar_mobile_type.h"
 #include "kestrun.h"
@@ -93,12 +94,8 @@ extern "C" int32_t _Mob_WWriteGenericDisplayPattern(int32_t instrSession, int32_
 
 extern "C" int32_t _Mob_WGenerateDisplayPattern(int32_t instrSession, int32_t Pattern,
                                                 const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WGenerateDisplayPattern( Handle=%d(COM%d), Pattern=%d ) Sess=%d", op.handle(),
-                 op.com(), Pattern, instrSession);
-    op.run([&](int32_t handle) { return WGenerateDisplayPattern(handle, Pattern); });
-    OP_ANSWER_LINE(op, "Mob_WGenerateDisplayPattern() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WGenerateDisplayPattern", "Pattern", WGenerateDisplayPattern,
+                             instrSession, Pattern, pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WGPWriteDisplayPattern(int32_t eHwProject, const char* pszCallerFile,
