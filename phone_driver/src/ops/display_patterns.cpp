@@ -8,12 +8,11 @@
 #include "halvar_mobile_type.h"
 #include "kestrun.h"
 #include "mob_enum.h"
+#include "ops/mobile_type_common.hpp"
 
 using namespace halvar;
 
 namespace {
-
-constexpr int32_t kH73N = 3;  // EZavMobileType
 
 // A pattern writer of one phone model: the pattern passes unchanged.
 template <class Outside>
@@ -43,13 +42,13 @@ uint32_t bytesPerRowOfCurrentType(const DriverOp& op) {
         return MOB_DISPLAY_ROW_BYTES;
     }
     switch (type) {
-        case kH73N:
+        case mobileType("H73N"):
             return MOB_H73N_DISPLAY_ROW_BYTES;
-        case 0:  // R73
-        case 1:  // D73
-        case 2:  // W73
-        case 4:  // J73
-        case 6:  // GR73
+        case mobileType("R73"):
+        case mobileType("D73"):
+        case mobileType("W73"):
+        case mobileType("J73"):
+        case mobileType("GR73"):
             return MOB_DISPLAY_ROW_BYTES;
         default:
             OP_INFO_AT_LINE(op, TRACE_LEVEL_DISPATCH,

@@ -8,12 +8,21 @@
 #include "frame/trace.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace halvar {
 
 // Longest text, terminator included, that the outside driver writes into a caller's buffer.
 inline constexpr size_t kOutsideTextSize = 84;
+
+// A caller's or the outside driver's text for a trace line; "(null)" stands for none.
+inline const char* shownText(const char* text) { return text != nullptr ? text : "(null)"; }
+
+// The first of count bytes for an answer line; 0 when there is none to read.
+inline unsigned firstByte(const uint8_t* data, uint32_t count) {
+    return data != nullptr && count > 0 ? data[0] : 0u;
+}
 
 // Length to print of a text that may lack its terminator within max characters: use with
 // "%.*s" and textOf(text), so a trace line never reads past max.

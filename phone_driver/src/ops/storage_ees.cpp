@@ -5,7 +5,6 @@
 #include "ops/op_text.hpp"
 #include "halvar_storage.h"
 #include "kestrun.h"
-#include "ops/storage_ops.hpp"
 
 using namespace halvar;
 

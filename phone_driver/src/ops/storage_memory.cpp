@@ -4,9 +4,6 @@
 #include "ops/op_text.hpp"
 #include "halvar_storage.h"
 #include "kestrun.h"
-#include "ops/storage_ops.hpp"
-
-#include <cstring>
 
 using namespace halvar;
 
@@ -31,11 +28,8 @@ static_assert(kFfsDumpBytes <= sizeof(MobFfsIdentBlockInfo) && kFfsDumpBytes <= 
 // A copy of at most the first 15 characters of a 16-character text buffer, terminated;
 // "(null)" for none.
 struct BoundedText {
-    explicit BoundedText(const char* source) {
-        if (source == nullptr) source = "(null)";
-        std::memcpy(text, source, strnlen(source, sizeof text - 1));
-    }
-    char text[16] = {};
+    explicit BoundedText(const char* source) { copyText(text, sizeof text, shownText(source)); }
+    char text[16];
 };
 
 }  // namespace
