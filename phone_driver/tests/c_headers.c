@@ -23,6 +23,7 @@
 #include "halvar_tx_power.h"
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
+#include "halvar_family_peripherals.h"
 #include "halvar_family_agc_iq.h"
 #include "mob_enum.h"
 
@@ -259,6 +260,23 @@ const AnyOperation halvar_family_ramp_store_operations[] = {
     (AnyOperation)&_Mob_ZavReadY73PCNRamp,
 };
 
+/* The phone-family operations of the peripheral tests. */
+const AnyOperation halvar_family_peripheral_operations[] = {
+    (AnyOperation)&_Mob_ZavGetY73Keypad,
+    (AnyOperation)&_Mob_ZavPressY73Keypad,
+    (AnyOperation)&_Mob_ZavGetY84Keypad,
+    (AnyOperation)&_Mob_ZavPressY84Keypad,
+    (AnyOperation)&_Mob_ZavY96_GetKeypad,
+    (AnyOperation)&_Mob_ZavY96_PressKeypad,
+    (AnyOperation)&_Mob_ZavWriteY73DisplayPattern,
+    (AnyOperation)&_Mob_ZavY96_TestVibraCall,
+    (AnyOperation)&_Mob_ZavY96_TestLumberg,
+    (AnyOperation)&_Mob_ZavTestY73VibraCall,
+    (AnyOperation)&_Mob_ZavTestY73Lumberg,
+    (AnyOperation)&_Mob_ZavTestY73_Sync,
+    (AnyOperation)&_Mob_ZavStartCall,
+};
+
 /* The phone-family operations of receiver calibration. */
 const AnyOperation halvar_family_agc_iq_operations[] = {
     (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlash,
@@ -358,6 +376,28 @@ int halvar_family_ramp_store_calls_compile(int32_t session) {
     status |= _Mob_ZavWriteY73RampToZinlet(session, 0, 5, 0, 0, (uint16_t)0x1234, __FILE__, __LINE__);
     status |= _Mob_ZavReadY73GSMRamp(70000, 5, 0, 0, wordRamp, __FILE__, __LINE__);
     status |= _Mob_ZavReadY73PCNRamp(-1, 5, 0, 0, wordRamp, __FILE__, __LINE__);
+    return status;
+}
+
+/* Every peripheral family operation called from C with the argument types its header gives. */
+int halvar_family_peripheral_calls_compile(int32_t session) {
+    char code = 0;
+    int32_t state = 0;
+    uint16_t connector = 0;
+    int32_t status = 0;
+    status |= _Mob_ZavGetY73Keypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavPressY73Keypad(session, '1', KeyPressed, __FILE__, __LINE__);
+    status |= _Mob_ZavGetY84Keypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavPressY84Keypad(session, '1', KeyReleased, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_GetKeypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_PressKeypad(session, (char)-28, 7, __FILE__, __LINE__);
+    status |= _Mob_ZavWriteY73DisplayPattern(session, TextAndCross_F5, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestVibraCall(session, On, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestLumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73VibraCall(session, Off, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73Lumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73_Sync(session, 1, __FILE__, __LINE__);
+    status |= _Mob_ZavStartCall(session, "0123", __FILE__, __LINE__);
     return status;
 }
 
