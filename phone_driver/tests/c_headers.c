@@ -23,6 +23,8 @@
 #include "halvar_tx_power.h"
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
+#include "halvar_family_ramps.h"
+#include "halvar_family_peripherals.h"
 #include "halvar_family_agc_iq.h"
 #include "mob_enum.h"
 
@@ -259,6 +261,35 @@ const AnyOperation halvar_family_ramp_store_operations[] = {
     (AnyOperation)&_Mob_ZavReadY73PCNRamp,
 };
 
+/* The phone-family operations of the transmit power ramp. */
+const AnyOperation halvar_family_ramps_operations[] = {
+    (AnyOperation)&_Mob_ZavReadF84RampFromZinlet,
+    (AnyOperation)&_Mob_ZavY96_ReadRampFromZinlet,
+    (AnyOperation)&_Mob_ZavReadY73RampFromZinlet,
+    (AnyOperation)&_Mob_ZavReadH73NRampFromZinlet,
+    (AnyOperation)&_Mob_ZavSetF84Ramp,
+    (AnyOperation)&_Mob_ZavSetH73NRamp,
+    (AnyOperation)&_Mob_ZavSetY73GSMRamp,
+    (AnyOperation)&_Mob_ZavSetY73PCNRamp,
+};
+
+/* The phone-family operations of the peripheral tests. */
+const AnyOperation halvar_family_peripheral_operations[] = {
+    (AnyOperation)&_Mob_ZavGetY73Keypad,
+    (AnyOperation)&_Mob_ZavPressY73Keypad,
+    (AnyOperation)&_Mob_ZavGetY84Keypad,
+    (AnyOperation)&_Mob_ZavPressY84Keypad,
+    (AnyOperation)&_Mob_ZavY96_GetKeypad,
+    (AnyOperation)&_Mob_ZavY96_PressKeypad,
+    (AnyOperation)&_Mob_ZavWriteY73DisplayPattern,
+    (AnyOperation)&_Mob_ZavY96_TestVibraCall,
+    (AnyOperation)&_Mob_ZavY96_TestLumberg,
+    (AnyOperation)&_Mob_ZavTestY73VibraCall,
+    (AnyOperation)&_Mob_ZavTestY73Lumberg,
+    (AnyOperation)&_Mob_ZavTestY73_Sync,
+    (AnyOperation)&_Mob_ZavStartCall,
+};
+
 /* The phone-family operations of receiver calibration. */
 const AnyOperation halvar_family_agc_iq_operations[] = {
     (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlash,
@@ -358,6 +389,44 @@ int halvar_family_ramp_store_calls_compile(int32_t session) {
     status |= _Mob_ZavWriteY73RampToZinlet(session, 0, 5, 0, 0, (uint16_t)0x1234, __FILE__, __LINE__);
     status |= _Mob_ZavReadY73GSMRamp(70000, 5, 0, 0, wordRamp, __FILE__, __LINE__);
     status |= _Mob_ZavReadY73PCNRamp(-1, 5, 0, 0, wordRamp, __FILE__, __LINE__);
+    return status;
+}
+
+/* Every ramp family operation called from C with the argument types its header gives. */
+int halvar_family_ramps_calls_compile(int32_t session) {
+    uint16_t topValue = 0;
+    uint16_t ramp[MOB_WORD_RAMP_SIZE] = {0};
+    int32_t status = 0;
+    status |= _Mob_ZavReadF84RampFromZinlet(session, Gsm, 5, NormalTemp, NormalVoltage, &topValue, ramp, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadRampFromZinlet(session, GSM_850, 5, NormalTemp, NormalVoltage, ramp, &topValue, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY73RampFromZinlet(session, Pcn, 5, NormalTemp, NormalVoltage, &topValue, ramp, __FILE__, __LINE__);
+    status |= _Mob_ZavReadH73NRampFromZinlet(session, Gsm, 5, NormalTemp, NormalVoltage, &topValue, ramp, __FILE__, __LINE__);
+    status |= _Mob_ZavSetF84Ramp(session, Gsm, 5, NormalTemp, NormalVoltage, __FILE__, __LINE__);
+    status |= _Mob_ZavSetH73NRamp(session, Pcn, 5, NormalTemp, NormalVoltage, __FILE__, __LINE__);
+    status |= _Mob_ZavSetY73GSMRamp(session, 5, NormalTemp, NormalVoltage, (uint16_t)0x1234, __FILE__, __LINE__);
+    status |= _Mob_ZavSetY73PCNRamp(session, 4, NormalTemp, NormalVoltage, (uint16_t)0x1234, __FILE__, __LINE__);
+    return status;
+}
+
+/* Every peripheral family operation called from C with the argument types its header gives. */
+int halvar_family_peripheral_calls_compile(int32_t session) {
+    char code = 0;
+    int32_t state = 0;
+    uint16_t connector = 0;
+    int32_t status = 0;
+    status |= _Mob_ZavGetY73Keypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavPressY73Keypad(session, '1', KeyPressed, __FILE__, __LINE__);
+    status |= _Mob_ZavGetY84Keypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavPressY84Keypad(session, '1', KeyReleased, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_GetKeypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_PressKeypad(session, (char)-28, 7, __FILE__, __LINE__);
+    status |= _Mob_ZavWriteY73DisplayPattern(session, TextAndCross_F5, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestVibraCall(session, On, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestLumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73VibraCall(session, Off, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73Lumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73_Sync(session, 1, __FILE__, __LINE__);
+    status |= _Mob_ZavStartCall(session, "0123", __FILE__, __LINE__);
     return status;
 }
 
