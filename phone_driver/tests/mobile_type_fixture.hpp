@@ -57,14 +57,4 @@ protected:
     }
 };
 
-// A call line written with one of the driver's own module names as the caller's file.
-inline std::string callLineFrom(const std::string& module, const std::string& text) {
-    return "(3C)    " + text + " in File \"" + module + "\" Line N";
-}
-inline std::string infoLineAt(const std::string& text, const std::string& file, const std::string& line) {
-    return "(3I)      " + text + " in File \"" + file + "\" Line " + line;
-}
-// The error detail line when the outside driver reports no error of its own.
-inline const std::string kNoOutsideError = detailLine("No error", 0);
-
 }  // namespace halvar::test

@@ -28,6 +28,15 @@ inline std::string infoLine(const std::string& text) { return "(3I)      " + tex
 inline std::string infoLineAt(const std::string& text, int line) {
     return "(3I)      " + text + " in File \"" + kFile + "\" Line " + std::to_string(line);
 }
+// A call line written with one of the driver's own module names as the caller's file.
+inline std::string callLineFrom(const std::string& module, const std::string& text) {
+    return "(3C)    " + text + " in File \"" + module + "\" Line N";
+}
+inline std::string infoLineAt(const std::string& text, const std::string& file, const std::string& line) {
+    return "(3I)      " + text + " in File \"" + file + "\" Line " + line;
+}
+// The error detail line when the outside driver reports no error of its own.
+inline const std::string kNoOutsideError = detailLine("No error", 0);
 
 // The call and answer lines (error detail included) of a trace, without the information lines
 // of dumps and notes.
