@@ -37,10 +37,17 @@ function(station_add_shared_library name)
     set_property(GLOBAL APPEND PROPERTY STATION_SHARED_LIBRARIES ${name})
     set_property(TARGET ${name} PROPERTY STATION_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/include)
   endif()
+  station_add_exports_check(${name} ${CMAKE_CURRENT_SOURCE_DIR}/include)
+endfunction()
+
+# The test <NAME>.exports_only_public_names: the shared library exports no name that the
+# headers in the given folders do not declare.
+#   station_add_exports_check(NAME HEADER_DIR...)
+function(station_add_exports_check name)
   if(STATION_BUILD_TESTS)
+    string(REPLACE ";" "\\;" header_dirs "${ARGN}")
     add_test(NAME ${name}.exports_only_public_names
-             COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}>
-                     -DHEADERS=${CMAKE_CURRENT_SOURCE_DIR}/include
+             COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}> "-DHEADERS=${header_dirs}"
                      -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
   endif()
 endfunction()

@@ -27,7 +27,9 @@ PARAM_LINE = re.compile(
 ROOM = re.compile(r"^room\s+(?P<expr>.+?)(?:\s+(?P<unit>bytes?|chars?|characters?|values?|records?))?$")
 READS = re.compile(r"^reads at most\s+(?P<expr>.+?)(?:\s+(?:bytes?|chars?|characters?))?$")
 EXAMPLE = re.compile(r"^e\.g\.\s+(?P<value>.+)$")
-INFORMATIVE = re.compile(r"^(count|index)(\s+of\s+.+)?$")
+# Facts for people: every pointer gets null unless it is "not null", and a pointer to an
+# incomplete type gets the fixture's handles, whatever the line says.
+INFORMATIVE = re.compile(r"^(count|index)(\s+of\s+.+)?$|^may be null$|^handle$")
 
 
 def line_of(text, offset):
@@ -178,8 +180,7 @@ def note_initializer(note, param_index, problems, where):
     fields = {"dir": "::sweep::Dir::%s" % note.direction, "line": str(note.line)}
     for fact in note.facts:
         low = fact.lower()
-        flags = {"text": "text", "text list": "textList", "may be null": "mayBeNull", "not null": "notNull",
-                 "session": "session", "handle": "handle"}
+        flags = {"text": "text", "text list": "textList", "not null": "notNull", "session": "session"}
         try:
             if low in flags:
                 fields[flags[low]] = "true"
@@ -207,7 +208,7 @@ def note_initializer(note, param_index, problems, where):
         except ValueError as error:
             problems.append("%s: %s" % (where, error))
     # Designated initializers follow the declaration order of sweep::Note.
-    order = ["dir", "text", "textList", "mayBeNull", "notNull", "session", "handle", "room", "roomInValues",
+    order = ["dir", "text", "textList", "notNull", "session", "room", "roomInValues",
              "readsAtMost", "exampleText", "exampleNumber", "hasExample", "line"]
     return "::sweep::Note{" + ", ".join(".%s = %s" % (k, fields[k]) for k in order if k in fields) + "}"
 

@@ -31,10 +31,8 @@ struct Note {
     Dir dir = Dir::unset;
     bool text = false;
     bool textList = false;  // an array of texts that ends with a null pointer
-    bool mayBeNull = false;
     bool notNull = false;
     bool session = false;
-    bool handle = false;
     Expr room = nullptr;
     bool roomInValues = false;
     Expr readsAtMost = nullptr;
@@ -153,8 +151,7 @@ constexpr Kind kindOf() {
     }
 }
 
-template <class I>
-std::string integerText(long double v) {
+inline std::string integerText(long double v) {
     if (v < 0) return std::to_string(static_cast<long long>(v));
     return std::to_string(static_cast<unsigned long long>(v));
 }
@@ -175,7 +172,7 @@ std::vector<Choice> integerChoices(long double sane, Choice::Kind kind, const st
         Choice c;
         c.kind = kind;
         c.number = v;
-        c.label = prefix + integerText<I>(v);
+        c.label = prefix + integerText(v);
         out.push_back(c);
     }
     return out;
@@ -226,7 +223,7 @@ std::vector<Choice> choicesFor(const Note& n, const Fixture& f, std::string& pro
                 if (v < static_cast<long double>(std::numeric_limits<I>::min())) continue;
                 bool seen = false;
                 for (const Choice& c : out) seen = seen || c.number == v;
-                if (!seen) add(Choice::scalar, integerText<I>(v), v);
+                if (!seen) add(Choice::scalar, integerText(v), v);
             }
         } else {
             out = integerChoices<I>(n.hasExample ? n.exampleNumber : kSaneInteger, Choice::scalar, "");
@@ -253,11 +250,7 @@ std::vector<Choice> choicesFor(const Note& n, const Fixture& f, std::string& pro
         constexpr bool isConst = std::is_const_v<std::remove_pointer_t<T>>;
         constexpr bool isConstChar = std::is_same_v<std::remove_pointer_t<T>, const char>;
         constexpr bool isTextPointer = std::is_pointer_v<P> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<P>>, char>;
-        if (isTextPointer && n.textList) {
-            add(Choice::text, "")->textValue = n.exampleText ? n.exampleText : kSaneText;
-            add(Choice::text, "")->textValue = "";
-            add(Choice::text, "")->textValue = longText();
-        } else if (isTextIn(kind, isConstChar, n)) {
+        if ((isTextPointer && n.textList) || isTextIn(kind, isConstChar, n)) {
             add(Choice::text, "")->textValue = n.exampleText ? n.exampleText : kSaneText;
             add(Choice::text, "")->textValue = "";
             add(Choice::text, "")->textValue = longText();

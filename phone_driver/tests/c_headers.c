@@ -24,6 +24,7 @@
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
 #include "halvar_family_rx.h"
+#include "halvar_family_agc_iq.h"
 #include "mob_enum.h"
 
 #include <string.h>
@@ -259,6 +260,14 @@ const AnyOperation halvar_family_ramp_store_operations[] = {
     (AnyOperation)&_Mob_ZavReadY73PCNRamp,
 };
 
+/* The phone-family operations of receiver calibration. */
+const AnyOperation halvar_family_agc_iq_operations[] = {
+    (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlash,
+    (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlashEx,
+    (AnyOperation)&_Mob_ZavY96_WriteQuadroBandAGCDataToFlash,
+    (AnyOperation)&_Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash,
+};
+
 /* Every peripheral operation called from C with the argument types its header gives. */
 int halvar_peripheral_calls_compile(int32_t session) {
     uint8_t u8 = 0;
@@ -377,4 +386,17 @@ int halvar_family_rx_calls_compile(int32_t session) {
     status |= _Mob_ZavY96_ReadGainDevPgcValue(&value, 2, 40, __FILE__, __LINE__);
     status |= _Mob_ZavCalculateY73GainDevPgc(session, &agc, 25, 3, __FILE__, __LINE__);
     return (int)status;
+}
+
+/* Every receiver-calibration family operation called from C with the argument types its header
+   gives. */
+int halvar_family_agc_iq_calls_compile(int32_t session) {
+    AGCData record;
+    int32_t status = 0;
+    memset(&record, 0, sizeof record);
+    status |= _Mob_ZavY96_WriteTripleBandAGCDataToFlash(session, &record, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(session, &record, 1, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteQuadroBandAGCDataToFlash(session, &record, 0, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(session, &record, 2, __FILE__, __LINE__);
+    return status;
 }

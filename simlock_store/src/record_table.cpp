@@ -9,8 +9,6 @@ namespace {
 
 using Entries = Table<int32_t, SIM_LOCK_MAX_ENTRY>;
 
-Receiver<int32_t, SIM_LOCK_MAX_ENTRY> into(const Entries& table, int32_t* out) { return {table, out}; }
-
 Entries iMcc{"iMcc"};
 Entries iMnc{"iMnc"};
 Entries iServProv{"iServProv"};

@@ -8,11 +8,9 @@ std::string lastError() { return store_test::lastErrorOf(SimGet_LastErrorMsg); }
 
 std::string refusal(const std::string& tail) { return "[Perlund,  Line:#]:" + tail; }
 
-void setSwitches(Switches s) {
-    Perlund_MsgVarInit(s.varInit);
-    Perlund_MsgVarCheck(s.varCheck);
-    Perlund_MsgArrayInit(s.arrayInit);
-    Perlund_MsgArrayCheck(s.arrayCheck);
-}
+const store_test::StoreSwitches kPerlundSwitches{Perlund_MsgVarInit, Perlund_MsgVarCheck, Perlund_MsgArrayInit,
+                                                 Perlund_MsgArrayCheck};
+
+void setSwitches(Switches s) { store_test::setSwitches(kPerlundSwitches, s); }
 
 }  // namespace perlund_test

@@ -22,22 +22,18 @@ std::string lastError();
 // "[Perlund,  Line:#]:" + tail
 std::string refusal(const std::string& tail);
 
-// The four switches of one store, in the order VarInit, VarCheck, ArrayInit, ArrayCheck.
-struct Switches {
-    char varInit, varCheck, arrayInit, arrayCheck;
-};
-inline constexpr Switches kAsLoaded{0, 1, 0, 1};
+using store_test::kAsLoaded;
+using store_test::Switches;
+
+// Perlund's four switch setters, and setting them.
+extern const store_test::StoreSwitches kPerlundSwitches;
 void setSwitches(Switches s);
 
 // Every test starts with Perlund's switches as they are at load and records the message
-// boxes. The values live as long as the process, so a test that needs a value unset uses an
-// index of its own or runs its check in a fresh store.
-class PerlundTest : public ::testing::Test {
+// boxes; a test that needs a value unset uses an index of its own or a fresh store.
+class PerlundTest : public store_test::SwitchesAsLoaded {
 protected:
-    void SetUp() override { setSwitches(kAsLoaded); }
-    void TearDown() override { setSwitches(kAsLoaded); }
-    const std::vector<RecordedPopup>& shown() const { return popups.shown(); }
-    station::ui::PopupRecorder popups;
+    PerlundTest() : SwitchesAsLoaded(kPerlundSwitches) {}
 };
 
 }  // namespace perlund_test

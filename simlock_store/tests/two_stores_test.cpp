@@ -16,18 +16,8 @@ namespace {
 
 std::string storvikLastError() { return store_test::lastErrorOf(AllGet_LastErrorMsg); }
 
-struct StoreSwitches {
-    void (*varInit)(char), (*varCheck)(char), (*arrayInit)(char), (*arrayCheck)(char);
-};
-const StoreSwitches kPerlund{Perlund_MsgVarInit, Perlund_MsgVarCheck, Perlund_MsgArrayInit, Perlund_MsgArrayCheck};
-const StoreSwitches kStorvik{Storvik_MsgVarInit, Storvik_MsgVarCheck, Storvik_MsgArrayInit, Storvik_MsgArrayCheck};
-
-void set(const StoreSwitches& s, Switches on) {
-    s.varInit(on.varInit);
-    s.varCheck(on.varCheck);
-    s.arrayInit(on.arrayInit);
-    s.arrayCheck(on.arrayCheck);
-}
+const store_test::StoreSwitches kStorvikSwitches{Storvik_MsgVarInit, Storvik_MsgVarCheck, Storvik_MsgArrayInit,
+                                                 Storvik_MsgArrayCheck};
 
 // One Put and one Get of each kind per store; the Gets read values that nothing puts.
 std::vector<RecordedPopup> perlundBoxes() {
@@ -51,13 +41,13 @@ std::vector<RecordedPopup> storvikBoxes() {
 TEST(TwoStores, SwitchesOfOneStoreLeaveTheOtherAlone) {
     expectInFreshStore([] {
         const Switches allOn{1, 1, 1, 1}, allOff{0, 0, 0, 0};
-        set(kPerlund, allOn);
-        set(kStorvik, allOff);
+        store_test::setSwitches(kPerlundSwitches, allOn);
+        store_test::setSwitches(kStorvikSwitches, allOff);
         EXPECT_EQ(perlundBoxes().size(), 2u + 1u + 3u);
         EXPECT_TRUE(storvikBoxes().empty());
 
-        set(kPerlund, allOff);
-        set(kStorvik, allOn);
+        store_test::setSwitches(kPerlundSwitches, allOff);
+        store_test::setSwitches(kStorvikSwitches, allOn);
         EXPECT_TRUE(perlundBoxes().empty());
         EXPECT_EQ(storvikBoxes().size(), 2u + 1u + 3u);
     });

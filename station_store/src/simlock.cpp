@@ -12,11 +12,6 @@ constexpr const char* kSizeToSmall = "Arraysize to small";  // as some block acc
 template <typename T>
 using Entries = Table<T, STORVIK_SIMLOCK_MAX_ENTRY>;
 
-template <typename T>
-Receiver<T, STORVIK_SIMLOCK_MAX_ENTRY> into(const Entries<T>& table, T* out) {
-    return {table, out};
-}
-
 // clang-format off
 // The SIM-lock table, each element with its flag.
 Entries<uint16_t> simLockMcc{"SimLock_auiMcc"};

@@ -12,6 +12,13 @@ std::string lastErrorOf(void (*copy)(char*, int32_t)) {
     return std::regex_replace(std::string(text), std::regex("Line:[0-9]+\\]"), "Line:#]");
 }
 
+void setSwitches(const StoreSwitches& store, Switches on) {
+    store.varInit(on.varInit);
+    store.varCheck(on.varCheck);
+    store.arrayInit(on.arrayInit);
+    store.arrayCheck(on.arrayCheck);
+}
+
 RecordedPopup varInit(const std::string& text) { return {"Var Init", text}; }
 RecordedPopup varInitError(const std::string& text) { return {"Var Init Error", text}; }
 RecordedPopup arrayInitError(const std::string& text) { return {"Array Init Error", text}; }

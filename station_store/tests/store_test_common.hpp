@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace store_test {
 
@@ -17,6 +18,33 @@ using station::ui::RecordedPopup;
 // A store's last-error text, read through its copy accessor, with its line number replaced
 // by '#', which the tests do not fix.
 std::string lastErrorOf(void (*copy)(char*, int32_t));
+
+// The four switches of one store, in the order VarInit, VarCheck, ArrayInit, ArrayCheck.
+struct Switches {
+    char varInit, varCheck, arrayInit, arrayCheck;
+};
+inline constexpr Switches kAsLoaded{0, 1, 0, 1};
+
+// The exported setters of one store's four switches.
+struct StoreSwitches {
+    void (*varInit)(char), (*varCheck)(char), (*arrayInit)(char), (*arrayCheck)(char);
+};
+void setSwitches(const StoreSwitches& store, Switches on);
+
+// Every test starts and ends with the store's switches as they are at load and records the
+// message boxes. The stored values and flags live as long as the process, so a test that
+// needs a value unset uses a value or index of its own, or runs its check in a fresh store.
+class SwitchesAsLoaded : public ::testing::Test {
+protected:
+    explicit SwitchesAsLoaded(StoreSwitches store) : store_(store) {}
+    void SetUp() override { setSwitches(store_, kAsLoaded); }
+    void TearDown() override { setSwitches(store_, kAsLoaded); }
+    const std::vector<RecordedPopup>& shown() const { return popups.shown(); }
+    station::ui::PopupRecorder popups;
+
+private:
+    StoreSwitches store_;
+};
 
 RecordedPopup varInit(const std::string& text);
 RecordedPopup varInitError(const std::string& text);

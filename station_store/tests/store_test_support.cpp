@@ -8,13 +8,7 @@ std::string lastError() { return store_test::lastErrorOf(AllGet_LastErrorMsg); }
 
 std::string refusal(const std::string& tail) { return "[Storvik,  Line:#]:" + tail; }
 
-void StoreTest::SetUp() {
-    Storvik_MsgVarInit(0);
-    Storvik_MsgVarCheck(1);
-    Storvik_MsgArrayInit(0);
-    Storvik_MsgArrayCheck(1);
-}
-
-void StoreTest::TearDown() { SetUp(); }
+const store_test::StoreSwitches kStorvikSwitches{Storvik_MsgVarInit, Storvik_MsgVarCheck, Storvik_MsgArrayInit,
+                                                 Storvik_MsgArrayCheck};
 
 }  // namespace storvik_test

@@ -29,15 +29,14 @@ std::string lastError();
 // "[Storvik,  Line:#]:" + tail
 std::string refusal(const std::string& tail);
 
-// Every test starts with the switches as they are at load and records the message boxes.
-// The stored values and flags live as long as the process, so each test uses values,
-// indexes and devices of its own where it needs them unset.
-class StoreTest : public ::testing::Test {
+// Storvik's four switch setters.
+extern const store_test::StoreSwitches kStorvikSwitches;
+
+// Every test starts with Storvik's switches as they are at load and records the message
+// boxes; each test uses values, indexes and devices of its own where it needs them unset.
+class StoreTest : public store_test::SwitchesAsLoaded {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    const std::vector<RecordedPopup>& shown() const { return popups.shown(); }
-    station::ui::PopupRecorder popups;
+    StoreTest() : SwitchesAsLoaded(kStorvikSwitches) {}
 };
 
 }  // namespace storvik_test

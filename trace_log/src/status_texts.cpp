@@ -1,37 +1,15 @@
+#include "instrument_status_texts.hpp"
 #include "tracer.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string_view>
 
 namespace {
 
-struct StatusText {
-    uint32_t code;
-    std::string_view text;
-};
+using station::StatusText;
 
-// Searched from the top; the first matching code wins.
-constexpr StatusText kStatusTexts[] = {
-    {0x3FFC0101, "WARNING: ID Query not supported"},
-    {0x3FFC0102, "WARNING: Reset not supported"},
-    {0x3FFC0103, "WARNING: Self-test not supported"},
-    {0x3FFC0104, "WARNING: Error Query not supported"},
-    {0x3FFC0105, "WARNING: Revision Query not supported"},
-    {0xBFFC0001, "ERROR: Parameter 1 out of range"},
-    {0xBFFC0002, "ERROR: Parameter 2 out of range"},
-    {0xBFFC0003, "ERROR: Parameter 3 out of range"},
-    {0xBFFC0004, "ERROR: Parameter 4 out of range"},
-    {0xBFFC0005, "ERROR: Parameter 5 out of range"},
-    {0xBFFC0006, "ERROR: Parameter 6 out of range"},
-    {0xBFFC0007, "ERROR: Parameter 7 out of range"},
-    {0xBFFC0008, "ERROR: Parameter 8 out of range"},
-    {0xBFFC0011, "ERROR: Identification query failed"},
-    {0xBFFC0012, "ERROR: Interpreting instrument response"},
-    {0xBFFC0800, "ERROR: Opening the specified file"},
-    {0xBFFC0801, "ERROR: Writing to the specified file"},
-    {0xBFFC0803, "ERROR: Interpreting the instrument's response"},
-    {0xBFFC09F0, "ERROR: Instrument configuration error"},
+// The trace log's own codes, beside those every instrument driver shares.
+constexpr StatusText kTracerStatusTexts[] = {
     {0xBFFC09F1, "ERROR: Bad ResourceName-Format"},
     {0xBFFC09F2, "ERROR: Open TraceFile fails"},
     {0xBFFC09F3, "ERROR: Close TraceFile fails"},
@@ -46,11 +24,8 @@ constexpr StatusText kStatusTexts[] = {
     {0xBFFC09FC, "ERROR: tracer_setFirstFileNr(): FirstFileNr out of range "},
 };
 
-static_assert([] {
-    for (const StatusText& s : kStatusTexts)
-        if (s.text.size() >= TRACER_ERROR_TEXT_SIZE) return false;
-    return true;
-}());
+static_assert(station::statusTextsFit(station::kInstrumentStatusTexts, TRACER_ERROR_TEXT_SIZE));
+static_assert(station::statusTextsFit(kTracerStatusTexts, TRACER_ERROR_TEXT_SIZE));
 
 constexpr int32_t kErrorParameter3 = static_cast<int32_t>(0xBFFC0003);
 
@@ -59,13 +34,13 @@ constexpr int32_t kErrorParameter3 = static_cast<int32_t>(0xBFFC0003);
 extern "C" int32_t tracer_errorMessage(int32_t, int32_t statusCode, char* text) {
     if (text == nullptr) return kErrorParameter3;
     const auto code = static_cast<uint32_t>(statusCode);
-    for (const StatusText& s : kStatusTexts) {
-        if (s.code == code) {
-            std::memcpy(text, s.text.data(), s.text.size());
-            text[s.text.size()] = '\0';
-            return TRACER_SUCCESS;
-        }
+    std::string_view found = station::findStatusText(station::kInstrumentStatusTexts, code);
+    if (found.empty()) found = station::findStatusText(kTracerStatusTexts, code);
+    if (found.empty()) {
+        station::writeUnknownStatusText(text, TRACER_ERROR_TEXT_SIZE, code);
+        return TRACER_WARN_UNKNOWN_ERROR;
     }
-    std::snprintf(text, TRACER_ERROR_TEXT_SIZE, "Unknown Error 0x%08lX", static_cast<unsigned long>(code));
-    return TRACER_WARN_UNKNOWN_ERROR;
+    std::memcpy(text, found.data(), found.size());
+    text[found.size()] = '\0';
+    return TRACER_SUCCESS;
 }

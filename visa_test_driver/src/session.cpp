@@ -1,12 +1,14 @@
 // Opening, configuring and closing a session, the unsupported instrument-driver operations and
 // the status texts.
 
+#include "instrument_status_texts.hpp"
 #include "q73_internal.hpp"
 #include "visa_binding.hpp"
 
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string_view>
 
 namespace {
 
@@ -31,33 +33,6 @@ bool invalidParity(int16_t parity) { return Q73_invalidViInt16Range(parity, 0, 4
 
 // -1 (infinite), 0 (immediate) or a positive count of milliseconds.
 bool invalidTimeout(int32_t timeoutMs) { return Q73_invalidViInt32Range(timeoutMs, -1, INT32_MAX) != 0; }
-
-struct StatusText {
-    uint32_t code;
-    const char* text;
-};
-
-constexpr StatusText kStatusTexts[] = {
-    {0x3FFC0101, "WARNING: ID Query not supported"},
-    {0x3FFC0102, "WARNING: Reset not supported"},
-    {0x3FFC0103, "WARNING: Self-test not supported"},
-    {0x3FFC0104, "WARNING: Error Query not supported"},
-    {0x3FFC0105, "WARNING: Revision Query not supported"},
-    {0xBFFC0001, "ERROR: Parameter 1 out of range"},
-    {0xBFFC0002, "ERROR: Parameter 2 out of range"},
-    {0xBFFC0003, "ERROR: Parameter 3 out of range"},
-    {0xBFFC0004, "ERROR: Parameter 4 out of range"},
-    {0xBFFC0005, "ERROR: Parameter 5 out of range"},
-    {0xBFFC0006, "ERROR: Parameter 6 out of range"},
-    {0xBFFC0007, "ERROR: Parameter 7 out of range"},
-    {0xBFFC0008, "ERROR: Parameter 8 out of range"},
-    {0xBFFC0011, "ERROR: Identification query failed"},
-    {0xBFFC0012, "ERROR: Interpreting instrument response"},
-    {0xBFFC0800, "ERROR: Opening the specified file"},
-    {0xBFFC0801, "ERROR: Writing to the specified file"},
-    {0xBFFC0803, "ERROR: Interpreting the instrument's response"},
-    {0xBFFC09F0, "ERROR: Instrument configuration error"},
-};
 
 void copyText(char* destination, const char* text) { std::snprintf(destination, Q73_TEXT_SIZE, "%s", text); }
 
@@ -193,15 +168,14 @@ extern "C" int32_t Q73_errorMessage(uint32_t instrSession, int32_t statusCode, c
     if (message == nullptr) return q73::parameterError(3);
     const ViStatus described = q73::visa::statusDesc(instrSession, statusCode, message);
     // VISA knows the code: its text stands. When VISA does not know it, or is not there to
-    // ask, the library's own table answers.
+    // ask, the texts that the instrument drivers share answer.
     if (described != VI_WARN_UNKNOWN_STATUS && described >= VI_SUCCESS) return 0;
     const uint32_t code = static_cast<uint32_t>(statusCode);
-    for (const StatusText& row : kStatusTexts) {
-        if (row.code == code) {
-            copyText(message, row.text);
-            return 0;
-        }
+    const std::string_view text = station::findStatusText(station::kInstrumentStatusTexts, code);
+    if (text.empty()) {
+        station::writeUnknownStatusText(message, Q73_TEXT_SIZE, code);
+        return VI_WARN_UNKNOWN_STATUS;
     }
-    std::snprintf(message, Q73_TEXT_SIZE, "Unknown Error 0x%08lX", static_cast<unsigned long>(code));
-    return VI_WARN_UNKNOWN_STATUS;
+    std::snprintf(message, Q73_TEXT_SIZE, "%.*s", static_cast<int>(text.size()), text.data());
+    return 0;
 }

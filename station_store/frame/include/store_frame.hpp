@@ -24,7 +24,7 @@
 //   int32_t Sim_revisionQuery(char* b) { return perlund().copyRevision(b); }
 //   int32_t SimPut_Mcc(int32_t i, int32_t v) { return perlund().putElement(STORE_HERE, mcc, i, v); }
 //   int32_t SimGet_Field(int32_t i, int32_t* m, ...) {
-//       return perlund().getElements(STORE_HERE, i, Receiver<int32_t, 25>{mcc, m}, ...); }
+//       return perlund().getElements(STORE_HERE, i, into(mcc, m), ...); }
 //   int32_t SimPut_EncBlock1(const uint8_t* d, int32_t n) {
 //       return perlund().putFront(STORE_HERE, encBlock1, d, n, "Arraysize to big"); }
 //
@@ -99,6 +99,10 @@ struct Receiver {
     const Table<T, N>& table;
     T* out;
 };
+template <typename T, std::size_t N>
+Receiver<T, N> into(const Table<T, N>& table, T* out) {
+    return {table, out};
+}
 
 class StoreFrame {
 public:

@@ -1,0 +1,60 @@
+#ifndef HALVAR_FAMILY_AGC_IQ_H
+#define HALVAR_FAMILY_AGC_IQ_H
+
+/* Halvar: phone-family operations of receiver calibration: AGC records written to flash, IQ
+   offsets and amplitudes in ZINLET. Each reads the current mobile type (_Mob_ZavGetMobileType)
+   and calls the operation of halvar_rx_calibration.h that serves that type, with the same
+   session and arguments unless its comment says otherwise. Results: the called operation's
+   status; MOB_ERR_LIBRARY when no mobile type is set or the operation does not serve the type
+   (nothing is called then and no record or output is read or written). The called
+   operation's preconditions bind the caller (a session other than 0, records not null); after
+   a failed read the outputs hold what the called operation left. */
+
+#include <stdint.h>
+#include "halvar_rx_calibration.h"
+#include "station_export.h"
+
+STATION_EXTERN_C_BEGIN
+
+/* AGC records of the Y96 family in the triple-band layout (MOB_AGC_TRIPLE_BAND_SIZE bytes;
+   nothing past it is read). The plain writer: B96KvHit for types 18, 19 and 36, B96Zv for 20,
+   26, 27, 34 and 41, DR84Jv for 22, the generic triple-band writer for 28, 31 and 37. The
+   selector variant: bModelWriter 1 takes the same model writers for 18, 20, 22, 26, 27, 34,
+   36 and 41; any other value, and types 19, 28, 31 and 37 whatever the value, the generic
+   writer.
+ *   pAGCData: in, room MOB_AGC_TRIPLE_BAND_SIZE bytes
+ */
+STATION_EXPORT int32_t _Mob_ZavY96_WriteTripleBandAGCDataToFlash(int32_t instrSession,
+                                                                 const AGCData* pAGCData,
+                                                                 const char* pszCallerFile,
+                                                                 int32_t iCallerLine);
+STATION_EXPORT int32_t _Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(int32_t instrSession,
+                                                                   const AGCData* pAGCData,
+                                                                   uint8_t bModelWriter,
+                                                                   const char* pszCallerFile,
+                                                                   int32_t iCallerLine);
+
+/* AGC records of types 21, 30 and 42 in the B97 dual-band layout
+   (MOB_AGC_B97_DUAL_BAND_SIZE bytes): bModelWriter 1 takes the B97 static writer, any other
+   value the B97 dual-band writer.
+ *   pAGCData: in, room MOB_AGC_B97_DUAL_BAND_SIZE bytes
+ */
+STATION_EXPORT int32_t _Mob_ZavY96_WriteQuadroBandAGCDataToFlash(int32_t instrSession,
+                                                                 const AGCData* pAGCData,
+                                                                 uint8_t bModelWriter,
+                                                                 const char* pszCallerFile,
+                                                                 int32_t iCallerLine);
+
+/* AGC records of types 28 and 31 in the quad-band layout (MOB_AGC_QUAD_BAND_SIZE bytes):
+   bModelWriter 1 takes the Block96 writer, any other value the quad-band writer.
+ *   pAGCData: in, room MOB_AGC_QUAD_BAND_SIZE bytes
+ */
+STATION_EXPORT int32_t _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(int32_t instrSession,
+                                                                         const AGCData* pAGCData,
+                                                                         uint8_t bModelWriter,
+                                                                         const char* pszCallerFile,
+                                                                         int32_t iCallerLine);
+
+STATION_EXTERN_C_END
+
+#endif
