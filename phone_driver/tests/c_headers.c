@@ -24,6 +24,7 @@
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
 #include "halvar_family_rx.h"
+#include "halvar_family_peripherals.h"
 #include "halvar_family_agc_iq.h"
 #include "mob_enum.h"
 
@@ -260,6 +261,23 @@ const AnyOperation halvar_family_ramp_store_operations[] = {
     (AnyOperation)&_Mob_ZavReadY73PCNRamp,
 };
 
+/* The phone-family operations of the peripheral tests. */
+const AnyOperation halvar_family_peripheral_operations[] = {
+    (AnyOperation)&_Mob_ZavGetY73Keypad,
+    (AnyOperation)&_Mob_ZavPressY73Keypad,
+    (AnyOperation)&_Mob_ZavGetY84Keypad,
+    (AnyOperation)&_Mob_ZavPressY84Keypad,
+    (AnyOperation)&_Mob_ZavY96_GetKeypad,
+    (AnyOperation)&_Mob_ZavY96_PressKeypad,
+    (AnyOperation)&_Mob_ZavWriteY73DisplayPattern,
+    (AnyOperation)&_Mob_ZavY96_TestVibraCall,
+    (AnyOperation)&_Mob_ZavY96_TestLumberg,
+    (AnyOperation)&_Mob_ZavTestY73VibraCall,
+    (AnyOperation)&_Mob_ZavTestY73Lumberg,
+    (AnyOperation)&_Mob_ZavTestY73_Sync,
+    (AnyOperation)&_Mob_ZavStartCall,
+};
+
 /* The phone-family operations of receiver calibration. */
 const AnyOperation halvar_family_agc_iq_operations[] = {
     (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlash,
@@ -386,6 +404,28 @@ int halvar_family_rx_calls_compile(int32_t session) {
     status |= _Mob_ZavY96_ReadGainDevPgcValue(&value, 2, 40, __FILE__, __LINE__);
     status |= _Mob_ZavCalculateY73GainDevPgc(session, &agc, 25, 3, __FILE__, __LINE__);
     return (int)status;
+}
+
+/* Every peripheral family operation called from C with the argument types its header gives. */
+int halvar_family_peripheral_calls_compile(int32_t session) {
+    char code = 0;
+    int32_t state = 0;
+    uint16_t connector = 0;
+    int32_t status = 0;
+    status |= _Mob_ZavGetY73Keypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavPressY73Keypad(session, '1', KeyPressed, __FILE__, __LINE__);
+    status |= _Mob_ZavGetY84Keypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavPressY84Keypad(session, '1', KeyReleased, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_GetKeypad(session, &code, &state, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_PressKeypad(session, (char)-28, 7, __FILE__, __LINE__);
+    status |= _Mob_ZavWriteY73DisplayPattern(session, TextAndCross_F5, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestVibraCall(session, On, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_TestLumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73VibraCall(session, Off, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73Lumberg(session, &connector, __FILE__, __LINE__);
+    status |= _Mob_ZavTestY73_Sync(session, 1, __FILE__, __LINE__);
+    status |= _Mob_ZavStartCall(session, "0123", __FILE__, __LINE__);
+    return status;
 }
 
 /* Every receiver-calibration family operation called from C with the argument types its header

@@ -36,22 +36,13 @@ int32_t twoWordShadow(const char* callName, const char* answerName, const char* 
 
 extern "C" int32_t _Mob_WStartNFControl(int32_t instrSession, const char* pszCallerFile,
                                         int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
-    OP_CALL_LINE(op, "Mob_WStartNFControl( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(),
-                 instrSession);
-    op.run([&](int32_t handle) { return WStartNFControl(handle); });
-    OP_ANSWER_LINE(op, "Mob_WStartNFControl() = %#0x", op.status());
-    return op.status();
+    return linkOnlyOperation("Mob_WStartNFControl", WStartNFControl, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
-extern "C" int32_t _Mob_WStopNFControl(int32_t instrSession, const char* pszCallerFile,
-                                       int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
-    OP_CALL_LINE(op, "Mob_WStopNFControl( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(),
-                 instrSession);
-    op.run([&](int32_t handle) { return WStopNFControl(handle); });
-    OP_ANSWER_LINE(op, "Mob_WStopNFControl() = %#0x", op.status());
-    return op.status();
+extern "C" int32_t _Mob_WStopNFControl(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WStopNFControl", WStopNFControl, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WGetSpeechGroupInfo(int32_t instrSession, char* szSpeechGrp,

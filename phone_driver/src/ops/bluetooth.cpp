@@ -11,22 +11,6 @@ using namespace halvar;
 static_assert(HALVAR_BT_DATA_SIZE == KESTRUN_BT_DATA_SIZE && HALVAR_BT_ADDRESS_SIZE == KESTRUN_BT_ADDRESS_SIZE,
               "the Bluetooth rooms in halvar_bluetooth.h are what Kestrun reads and writes");
 
-namespace {
-
-// An operation that hands the outside function one small value after the link handle.
-template <class Outside, class Value>
-int32_t oneValueOperation(const char* name, const char* parameter, Outside outside, int32_t instrSession,
-                          Value value, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "%s( Handle=%d(COM%d), %s=%d ) Sess=%d", name, op.handle(), op.com(), parameter,
-                 static_cast<int>(value), instrSession);
-    op.run([&](int32_t handle) { return outside(handle, value); });
-    OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
-    return op.status();
-}
-
-}  // namespace
-
 // ---- Commands that carry only the session ----
 
 extern "C" int32_t _Mob_WInitDevice(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {

@@ -22,9 +22,6 @@ static_assert(MOB_EXIT_BLOCK_SIZE == sizeof(KestrunExitBlockInfo) &&
               "the B96 record sizes in halvar_devices.h are Kestrun's");
 static_assert(kExitCodeTraceSize <= MOB_EXIT_CODE_SIZE && kExitCodeTraceSize <= MOB_EXIT_TEXT_SIZE);
 
-// Longest part of a caller's text that a line shows; the text is read no further.
-constexpr int kShownText = MOB_MESSAGE_SIZE - 1;
-
 // The first byte of hardware data as the signed number the trace shows.
 int firstSignedByte(const char* data) { return static_cast<int8_t>(valueAt(data)); }
 
@@ -198,7 +195,7 @@ extern "C" int32_t _Mob_WStartCall(int32_t instrSession, const char* szNummer, c
     DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(szNummer != nullptr);
     OP_CALL_LINE(op, "Mob_WStartCall( Handle=%d(COM%d), szNummer=\"%.*s\" ) Sess=%d", op.handle(),
-                 op.com(), kShownText, textOf(szNummer), instrSession);
+                 op.com(), callerTextLength(szNummer), textOf(szNummer), instrSession);
     op.run([&](int32_t handle) { return WStartCall(handle, szNummer); });
     OP_ANSWER_LINE(op, "Mob_WStartCall() = %#0x", op.status());
     return op.status();
@@ -209,7 +206,7 @@ extern "C" int32_t _Mob_WStartCall_Dask(int32_t instrSession, const char* szNumm
     DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(szNummer != nullptr);
     OP_CALL_LINE(op, "Mob_WStartCall_Dask( Handle=%d(COM%d), szNummer=\"%.*s\" ) Sess=%d",
-                 op.handle(), op.com(), kShownText, textOf(szNummer), instrSession);
+                 op.handle(), op.com(), callerTextLength(szNummer), textOf(szNummer), instrSession);
     op.run([&](int32_t handle) { return WStartCall_Dask(handle, szNummer); });
     OP_ANSWER_LINE(op, "Mob_WStartCall_Dask() = %#0x", op.status());
     return op.status();
@@ -364,7 +361,7 @@ extern "C" int32_t _Mob_CheckBootcoreStatus(int32_t instrSession, const char* fi
     DriverOp op(instrSession, pszCallerFile, iCallerLine, {{pState != nullptr, "pState != NULL"}});
     op.require(file != nullptr);
     OP_CALL_LINE(op, "Mob_CheckBootcoreStatus(Handle=%d(COM%d), file=%.*s, &pState ) Sess=%d",
-                 op.handle(), op.com(), kShownText, textOf(file), instrSession);
+                 op.handle(), op.com(), callerTextLength(file), textOf(file), instrSession);
     op.run(
         [&](int32_t handle) {
             KestrunBootcoreState state{pState->status, pState->error, pState->uc,

@@ -102,10 +102,7 @@ extern "C" int32_t _Mob_WWriteDisplayContrastToZamber(int32_t instrSession, uint
 extern "C" int32_t _Mob_WWriteVRefForDisplayContrastToZamber(int32_t instrSession, uint16_t wVRef,
                                                              const char* pszCallerFile,
                                                              int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WWriteVRefForDisplayContrastToZamber( Handle=%d(COM%d), wVRef=%d ) Sess=%d",
-                 op.handle(), op.com(), wVRef, instrSession);
-    op.run([&](int32_t handle) { return WWriteVRefForDisplayContrastToZamber(handle, wVRef); });
-    OP_ANSWER_LINE(op, "Mob_WWriteVRefForDisplayContrastToZamber() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WWriteVRefForDisplayContrastToZamber", "wVRef",
+                             WWriteVRefForDisplayContrastToZamber, instrSession, wVRef, pszCallerFile,
+                             iCallerLine);
 }

@@ -3,16 +3,16 @@
 #include "enums/enum_texts.hpp"
 #include "enums/model_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_display.h"
 #include "halvar_mobile_type.h"
 #include "kestrun.h"
 #include "mob_enum.h"
+#include "ops/mobile_type_common.hpp"
 
 using namespace halvar;
 
 namespace {
-
-constexpr int32_t kH73N = 3;  // EZavMobileType
 
 // A pattern writer of one phone model: the pattern passes unchanged.
 template <class Outside>
@@ -42,13 +42,13 @@ uint32_t bytesPerRowOfCurrentType(const DriverOp& op) {
         return MOB_DISPLAY_ROW_BYTES;
     }
     switch (type) {
-        case kH73N:
+        case mobileType("H73N"):
             return MOB_H73N_DISPLAY_ROW_BYTES;
-        case 0:  // R73
-        case 1:  // D73
-        case 2:  // W73
-        case 4:  // J73
-        case 6:  // GR73
+        case mobileType("R73"):
+        case mobileType("D73"):
+        case mobileType("W73"):
+        case mobileType("J73"):
+        case mobileType("GR73"):
             return MOB_DISPLAY_ROW_BYTES;
         default:
             OP_INFO_AT_LINE(op, TRACE_LEVEL_DISPATCH,
@@ -93,12 +93,8 @@ extern "C" int32_t _Mob_WWriteGenericDisplayPattern(int32_t instrSession, int32_
 
 extern "C" int32_t _Mob_WGenerateDisplayPattern(int32_t instrSession, int32_t Pattern,
                                                 const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WGenerateDisplayPattern( Handle=%d(COM%d), Pattern=%d ) Sess=%d", op.handle(),
-                 op.com(), Pattern, instrSession);
-    op.run([&](int32_t handle) { return WGenerateDisplayPattern(handle, Pattern); });
-    OP_ANSWER_LINE(op, "Mob_WGenerateDisplayPattern() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WGenerateDisplayPattern", "Pattern", WGenerateDisplayPattern,
+                             instrSession, Pattern, pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WGPWriteDisplayPattern(int32_t eHwProject, const char* pszCallerFile,

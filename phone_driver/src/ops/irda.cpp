@@ -3,17 +3,15 @@
 
 #include "enums/enum_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_irda.h"
 #include "kestrun_modules.h"
 
 using namespace halvar;
 
 extern "C" int32_t _Mob_WInitIrDA(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
-    OP_CALL_LINE(op, "Mob_WInitIrDA( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
-    op.run([&](int32_t handle) { return WInitIrDA(handle); });
-    OP_ANSWER_LINE(op, "Mob_WInitIrDA() = %#0x", op.status());
-    return op.status();
+    return linkOnlyOperation("Mob_WInitIrDA", WInitIrDA, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 // Traced at the phone session's level; neither lookup loads a level into the one in force,

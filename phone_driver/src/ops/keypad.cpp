@@ -43,13 +43,13 @@ int32_t keypadPresser(const char* name, Outside outside, int32_t instrSession, c
 extern "C" int32_t _Mob_WRedirectKeypad(int32_t instrSession, const char* pszCallerFile,
                                         int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WRedirectKeypad", WRedirectKeypad, instrSession, pszCallerFile,
-                             iCallerLine, LinkOnlyLines::Standard, LinkOnlySession::NotZero);
+                             iCallerLine, LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WRestoreKeypad(int32_t instrSession, const char* pszCallerFile,
                                        int32_t iCallerLine) {
     return linkOnlyOperation("Mob_WRestoreKeypad", WRestoreKeypad, instrSession, pszCallerFile,
-                             iCallerLine, LinkOnlyLines::Standard, LinkOnlySession::NotZero);
+                             iCallerLine, LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 // ---- Readers ----

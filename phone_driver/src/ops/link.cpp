@@ -57,12 +57,8 @@ extern "C" int32_t _Mob_WComSetTimeOut(int32_t instrSession, uint32_t dwTimeOutC
 
 extern "C" int32_t _Mob_WComConfigure(int32_t instrSession, uint32_t dwBaudrate, const char* pszCallerFile,
                                       int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WComConfigure( Handle=%d(COM%d), dwBaudrate=%d ) Sess=%d", op.handle(),
-                 op.com(), dwBaudrate, instrSession);
-    op.run([&](int32_t handle) { return WComConfigure(handle, dwBaudrate); });
-    OP_ANSWER_LINE(op, "Mob_WComConfigure() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WComConfigure", "dwBaudrate", WComConfigure, instrSession, dwBaudrate,
+                             pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WGetComConfiguration(int32_t instrSession, uint32_t* pdwBaudrate,

@@ -69,12 +69,8 @@ extern "C" int32_t _Mob_WComSopDebugging(int32_t instrSession, const char* pszCa
 
 extern "C" int32_t _Mob_WEnableDebugEvents(int32_t instrSession, int32_t bEnableEvents,
                                            const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WEnableDebugEvents( Handle=%d(COM%d), bEnableEvents=%d ) Sess=%d",
-                 op.handle(), op.com(), bEnableEvents, instrSession);
-    op.run([&](int32_t handle) { return WEnableDebugEvents(handle, bEnableEvents); });
-    OP_ANSWER_LINE(op, "Mob_WEnableDebugEvents() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WEnableDebugEvents", "bEnableEvents", WEnableDebugEvents, instrSession,
+                             bEnableEvents, pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WComWriteRegistry(uint8_t ComPort, uint32_t Baudrate,

@@ -144,10 +144,6 @@ extern "C" int32_t _Mob_WEnableTestMode(int32_t instrSession, const char* pszCal
 
 extern "C" int32_t _Mob_WSetManufactureMode(int32_t instrSession, int32_t bMode, const char* pszCallerFile,
                                             int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WSetManufactureMode( Handle=%d(COM%d), bMode=%d ) Sess=%d", op.handle(),
-                 op.com(), bMode, instrSession);
-    op.run([&](int32_t handle) { return WSetManufactureMode(handle, bMode); });
-    OP_ANSWER_LINE(op, "Mob_WSetManufactureMode() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WSetManufactureMode", "bMode", WSetManufactureMode, instrSession,
+                             bMode, pszCallerFile, iCallerLine);
 }

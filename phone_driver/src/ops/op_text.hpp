@@ -1,19 +1,28 @@
 #pragma once
 
 // Helpers of the operations in this folder: bounded texts for trace lines and the shared
-// body of operations that pass only the link handle.
+// bodies of operations that pass only the link handle, or it and one value.
 
 #include "frame/driver_op.hpp"
 #include "frame/text.hpp"
 #include "frame/trace.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace halvar {
 
 // Longest text, terminator included, that the outside driver writes into a caller's buffer.
 inline constexpr size_t kOutsideTextSize = 84;
+
+// A caller's or the outside driver's text for a trace line; "(null)" stands for none.
+inline const char* shownText(const char* text) { return text != nullptr ? text : "(null)"; }
+
+// The first of count bytes for an answer line; 0 when there is none to read.
+inline unsigned firstByte(const uint8_t* data, uint32_t count) {
+    return data != nullptr && count > 0 ? data[0] : 0u;
+}
 
 // Length to print of a text that may lack its terminator within max characters: use with
 // "%.*s" and textOf(text), so a trace line never reads past max.
@@ -39,8 +48,14 @@ inline int boundedTextLength(const char* text, int32_t size) {
 // call line's closing bracket or put one between the answer's brackets.
 enum class LinkOnlyLines { Standard, TightCall, SpacedAnswer };
 
-// Whether such an operation refuses session 0 before the lookup ("instrSession > 0").
-enum class LinkOnlySession { LookedUp, NotZero };
+// Whether an operation refuses session 0 before the lookup, and the text that names the rule
+// when it is broken: Positive "instrSession > 0", NotZero "instrSession != 0".
+enum class SessionRule { LookedUp, Positive, NotZero };
+
+inline Precondition sessionPrecondition(SessionRule rule, int32_t instrSession) {
+    return {rule == SessionRule::LookedUp || instrSession != 0,
+            rule == SessionRule::NotZero ? "instrSession != 0" : "instrSession > 0"};
+}
 
 // An operation that hands the outside function only the link handle and answers with its
 // status alone. name is the operation's name as the lines show it ("Mob_WPingMobile").
@@ -48,9 +63,8 @@ template <class Outside>
 int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSession,
                           const char* pszCallerFile, int32_t iCallerLine,
                           LinkOnlyLines lines = LinkOnlyLines::Standard,
-                          LinkOnlySession session = LinkOnlySession::LookedUp) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine,
-                {{session == LinkOnlySession::LookedUp || instrSession != 0, "instrSession > 0"}});
+                          SessionRule session = SessionRule::LookedUp) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession)});
     if (lines == LinkOnlyLines::TightCall) {
         OP_CALL_LINE(op, "%s( Handle=%d(COM%d)) Sess=%d", name, op.handle(), op.com(), instrSession);
     } else {
@@ -62,6 +76,21 @@ int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSessio
     } else {
         OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
     }
+    return op.status();
+}
+
+// An operation that hands the outside function one small value after the link handle and
+// answers with its status alone: "<name>( Handle=%d(COM%d), <parameter>=%d ) Sess=%d" and
+// "<name>() = %#0x".
+template <class Outside, class Value>
+int32_t oneValueOperation(const char* name, const char* parameter, Outside outside, int32_t instrSession,
+                          Value value, const char* pszCallerFile, int32_t iCallerLine,
+                          SessionRule session = SessionRule::LookedUp) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession)});
+    OP_CALL_LINE(op, "%s( Handle=%d(COM%d), %s=%d ) Sess=%d", name, op.handle(), op.com(), parameter,
+                 static_cast<int>(value), instrSession);
+    op.run([&](int32_t handle) { return outside(handle, value); });
+    OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
     return op.status();
 }
 

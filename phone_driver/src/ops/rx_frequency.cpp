@@ -2,6 +2,7 @@
 
 #include "enums/enum_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_rx_calibration.h"
 #include "kestrun_rx_calibration.h"
 
@@ -12,19 +13,8 @@ namespace {
 // The answer of the ARFCN conversion that means failure.
 constexpr int32_t kNoIndex = -1;
 
-using AfcSetter = int32_t (*)(int32_t, uint16_t);
 using AfcReader = int32_t (*)(int32_t, uint16_t*);
 using ChannelSetter = int32_t (*)(int32_t, int32_t, int32_t, uint16_t, int32_t);
-
-int32_t setAfc(const char* name, AfcSetter outside, int32_t instrSession, uint16_t wValue,
-               const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession != 0"}});
-    OP_CALL_LINE(op, "%s( Handle=%d(COM%d), wValue=%d ) Sess=%d", name, op.handle(), op.com(), wValue,
-                 instrSession);
-    op.run([&](int32_t handle) { return outside(handle, wValue); });
-    OP_ANSWER_LINE(op, "%s() = %#0x", name, op.status());
-    return op.status();
-}
 
 int32_t readAfc(const char* name, AfcReader outside, int32_t instrSession, uint16_t* pwAFCValue,
                 const char* pszCallerFile, int32_t iCallerLine) {
@@ -53,12 +43,14 @@ int32_t setChannel(const char* name, ChannelSetter outside, int32_t instrSession
 
 extern "C" int32_t _Mob_WSetAFC(int32_t instrSession, uint16_t wValue, const char* pszCallerFile,
                                 int32_t iCallerLine) {
-    return setAfc("Mob_WSetAFC", WSetAFC, instrSession, wValue, pszCallerFile, iCallerLine);
+    return oneValueOperation("Mob_WSetAFC", "wValue", WSetAFC, instrSession, wValue, pszCallerFile, iCallerLine,
+                             SessionRule::NotZero);
 }
 
 extern "C" int32_t _Mob_WSetAFCNew(int32_t instrSession, uint16_t wValue, const char* pszCallerFile,
                                    int32_t iCallerLine) {
-    return setAfc("Mob_WSetAFCNew", WSetAfcNew, instrSession, wValue, pszCallerFile, iCallerLine);
+    return oneValueOperation("Mob_WSetAFCNew", "wValue", WSetAfcNew, instrSession, wValue, pszCallerFile,
+                             iCallerLine, SessionRule::NotZero);
 }
 
 extern "C" int32_t _Mob_WReadAFC(int32_t instrSession, uint16_t* pwAFCValue, const char* pszCallerFile,

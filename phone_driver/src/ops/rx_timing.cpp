@@ -2,6 +2,7 @@
 
 #include "enums/enum_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_rx_calibration.h"
 #include "kestrun_rx_calibration.h"
 
@@ -49,11 +50,8 @@ extern "C" int32_t _Mob_WSetTimingScenario(int32_t instrSession, uint16_t wTable
 }
 
 extern "C" int32_t _Mob_WActivateTiming(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession != 0"}});
-    OP_CALL_LINE(op, "Mob_WActivateTiming( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
-    op.run([&](int32_t handle) { return WActivateTiming(handle); });
-    OP_ANSWER_LINE(op, "Mob_WActivateTiming( ) = %#0x", op.status());
-    return op.status();
+    return linkOnlyOperation("Mob_WActivateTiming", WActivateTiming, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::SpacedAnswer, SessionRule::NotZero);
 }
 
 // ---- Conexant transceiver ----

@@ -2,6 +2,7 @@
 // temperature test and the battery sensor adjustment data of the F84 and B96 models.
 
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_sensors.h"
 #include "kestrun_modules.h"
 
@@ -85,21 +86,13 @@ extern "C" int32_t _Mob_WGetRawSensorData(int32_t instrSession, RawSensorData* s
 
 extern "C" int32_t _Mob_WSimulateEnvTemp(int32_t instrSession, int32_t iTemperature,
                                          const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WSimulateEnvTemp( Handle=%d(COM%d), iTemperature=%d ) Sess=%d", op.handle(),
-                 op.com(), iTemperature, instrSession);
-    op.run([&](int32_t handle) { return WSimulateEnvTemp(handle, iTemperature); });
-    OP_ANSWER_LINE(op, "Mob_WSimulateEnvTemp() = %#0x", op.status());
-    return op.status();
+    return oneValueOperation("Mob_WSimulateEnvTemp", "iTemperature", WSimulateEnvTemp, instrSession,
+                             iTemperature, pszCallerFile, iCallerLine);
 }
 
-extern "C" int32_t _Mob_WTestTemp25(int32_t instrSession, const char* pszCallerFile,
-                                    int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WTestTemp25( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
-    op.run([&](int32_t handle) { return WTestTemp25(handle); });
-    OP_ANSWER_LINE(op, "Mob_WTestTemp25( ) = %#0x", op.status());
-    return op.status();
+extern "C" int32_t _Mob_WTestTemp25(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
+    return linkOnlyOperation("Mob_WTestTemp25", WTestTemp25, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::SpacedAnswer);
 }
 
 extern "C" int32_t _Mob_WWriteF84SensorAdjDataToFlash(int32_t instrSession, const AkkuData* pAkkuData,

@@ -3,7 +3,7 @@
 #include "frame/driver_op.hpp"
 #include "halvar_storage.h"
 #include "kestrun.h"
-#include "ops/storage_ops.hpp"
+#include "ops/op_text.hpp"
 
 #include <type_traits>
 

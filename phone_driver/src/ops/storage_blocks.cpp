@@ -2,9 +2,9 @@
 // garbage collection, erase, and the last storage error number.
 
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_storage.h"
 #include "kestrun.h"
-#include "ops/storage_ops.hpp"
 
 using namespace halvar;
 
@@ -377,12 +377,9 @@ extern "C" int32_t _Mob_WGiveSpaceInfo4Zinlet(int32_t instrSession, uint32_t* pu
 
 extern "C" int32_t _Mob_WForceGarbageCollectionZamber(int32_t instrSession, const char* pszCallerFile,
                                                       int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
-    OP_CALL_LINE(op, "Mob_WForceGarbageCollectionZamber( Handle=%d(COM%d) ) Sess=%d", op.handle(),
-                 op.com(), instrSession);
-    op.run([&](int32_t handle) { return WForceGarbageCollectionZamber(handle); });
-    OP_ANSWER_LINE(op, "Mob_WForceGarbageCollectionZamber() = %#0x", op.status());
-    return op.status();
+    return linkOnlyOperation("Mob_WForceGarbageCollectionZamber", WForceGarbageCollectionZamber,
+                             instrSession, pszCallerFile, iCallerLine, LinkOnlyLines::Standard,
+                             SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_GiveLastEeError(const char*, int32_t) { return GiveLastEeError(); }

@@ -2,9 +2,9 @@
 
 #include "enums/enum_texts.hpp"
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_storage.h"
 #include "kestrun.h"
-#include "ops/storage_ops.hpp"
 
 using namespace halvar;
 
@@ -15,11 +15,8 @@ constexpr auto textGiven = [](const char* text) { return text != nullptr; };
 }  // namespace
 
 extern "C" int32_t _Mob_WEesInit(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
-    OP_CALL_LINE(op, "Mob_WEesInit( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
-    op.run([&](int32_t handle) { return WEesInit(handle); });
-    OP_ANSWER_LINE(op, "Mob_WEesInit() = %#0x", op.status());
-    return op.status();
+    return linkOnlyOperation("Mob_WEesInit", WEesInit, instrSession, pszCallerFile, iCallerLine,
+                             LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WEesDeact(const char* pszCallerFile, int32_t iCallerLine) {

@@ -1,11 +1,9 @@
 // Memory by address and EEPROM; flash file system, voice memos, user data and OTP data.
 
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_storage.h"
 #include "kestrun.h"
-#include "ops/storage_ops.hpp"
-
-#include <cstring>
 
 using namespace halvar;
 
@@ -30,11 +28,8 @@ static_assert(kFfsDumpBytes <= sizeof(MobFfsIdentBlockInfo) && kFfsDumpBytes <= 
 // A copy of at most the first 15 characters of a 16-character text buffer, terminated;
 // "(null)" for none.
 struct BoundedText {
-    explicit BoundedText(const char* source) {
-        if (source == nullptr) source = "(null)";
-        std::memcpy(text, source, strnlen(source, sizeof text - 1));
-    }
-    char text[16] = {};
+    explicit BoundedText(const char* source) { copyText(text, sizeof text, shownText(source)); }
+    char text[16];
 };
 
 }  // namespace
@@ -157,11 +152,9 @@ extern "C" int32_t _Mob_WGet_FFS_Info(int32_t instrSession, int32_t* p_result, v
 
 extern "C" int32_t _Mob_WDeleteVoiceMemoOnRestart(int32_t instrSession, const char* pszCallerFile,
                                                   int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
-    OP_CALL_LINE(op, "Mob_WDeleteVoiceMemoOnRestart( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
-    op.run([&](int32_t handle) { return WDeleteVoiceMemoOnRestart(handle); });
-    OP_ANSWER_LINE(op, "Mob_WDeleteVoiceMemoOnRestart() = %#0x", op.status());
-    return op.status();
+    return linkOnlyOperation("Mob_WDeleteVoiceMemoOnRestart", WDeleteVoiceMemoOnRestart, instrSession,
+                             pszCallerFile, iCallerLine, LinkOnlyLines::Standard,
+                             SessionRule::Positive);
 }
 
 extern "C" int32_t _Mob_WInvalidateUserDataInstance(int32_t instrSession, int32_t eUserDataInstance,
@@ -174,11 +167,8 @@ extern "C" int32_t _Mob_WInvalidateUserDataInstance(int32_t instrSession, int32_
 }
 
 extern "C" int32_t _Mob_WWrite_D84_Otp(int32_t instrSession, const char* pszCallerFile, int32_t iCallerLine) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine);
-    OP_CALL_LINE(op, "Mob_WWrite_D84_Otp( Handle=%d(COM%d) ) Sess=%d", op.handle(), op.com(), instrSession);
-    op.run([&](int32_t handle) { return WWrite_D84_Otp(handle); });
-    OP_ANSWER_LINE(op, "Mob_WWrite_D84_Otp( ) = %#0x", op.status());
-    return op.status();
+    return linkOnlyOperation("Mob_WWrite_D84_Otp", WWrite_D84_Otp, instrSession, pszCallerFile,
+                             iCallerLine, LinkOnlyLines::SpacedAnswer);
 }
 
 extern "C" int32_t _Mob_WRead_D84_Otp(int32_t instrSession, char* pVersion, const char* pszCallerFile,

@@ -2,6 +2,7 @@
 // their top value, and computed on the station by the two reads without a session.
 
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_tx_power.h"
 #include "kestrun_tx_power.h"
 #include "ops/tx_common.hpp"
@@ -50,8 +51,8 @@ extern "C" int32_t _Mob_WSetQ73PCNRamp(int32_t instrSession, uint8_t powerclass,
 
 extern "C" int32_t _Mob_WSetKeyValueRamp(int32_t instrSession, uint16_t wKeyValue, const char* pszCallerFile,
                                          int32_t iCallerLine) {
-    return oneWordSetting("Mob_WSetKeyValueRamp", "wKeyValue", WSetKeyValueRamp, instrSession, wKeyValue,
-                          pszCallerFile, iCallerLine);
+    return oneValueOperation("Mob_WSetKeyValueRamp", "wKeyValue", WSetKeyValueRamp, instrSession, wKeyValue,
+                             pszCallerFile, iCallerLine, SessionRule::NotZero);
 }
 
 extern "C" int32_t _Mob_WWriteQ73RampToZinlet(int32_t instrSession, int32_t eMobileSystem, uint8_t cPowerClass,

@@ -3,6 +3,7 @@
 // 9 words, whatever the size says: the write before the link test, the read after the answer.
 
 #include "frame/driver_op.hpp"
+#include "ops/op_text.hpp"
 #include "halvar_tx_power.h"
 #include "kestrun_tx_power.h"
 #include "ops/tx_common.hpp"
@@ -74,8 +75,8 @@ extern "C" int32_t _Mob_WSetPaComp(int32_t instrSession, int32_t eState, const c
 
 extern "C" int32_t _Mob_WSetTxProgrammingWord(int32_t instrSession, uint16_t wTxProg, const char* pszCallerFile,
                                               int32_t iCallerLine) {
-    return oneWordSetting("Mob_WSetTxProgrammingWord", "wTxProg", WSetTxProgrammingWord, instrSession, wTxProg,
-                          pszCallerFile, iCallerLine);
+    return oneValueOperation("Mob_WSetTxProgrammingWord", "wTxProg", WSetTxProgrammingWord, instrSession, wTxProg,
+                             pszCallerFile, iCallerLine, SessionRule::NotZero);
 }
 
 extern "C" int32_t _Mob_WPowerSwitch(int32_t instrSession, int32_t eservModeStates, int32_t eState,

@@ -1,0 +1,138 @@
+// Keypad family operations: the dispatch of every mobile type for the reads and presses of the
+// three families (type 23 read but not pressed by Y84), key code and state passed unchanged,
+// and the texts of their lines at the dispatch level.
+
+#include "family_test_support.hpp"
+#include "halvar_family_peripherals.h"
+#include "peripherals_test_support.hpp"
+
+namespace halvar::test {
+namespace {
+
+using kestrun::KeypadModel;
+
+constexpr const char kY73[] = "mob_fctsZavY73";
+constexpr const char kY84[] = "mob_fctsZavY84";
+
+using ReadOp = int32_t (*)(int32_t, char*, int32_t*, const char*, int32_t);
+using PressOp = int32_t (*)(int32_t, char, int32_t, const char*, int32_t);
+
+const char kCode = static_cast<char>(0xE4);  // passed on widened with its sign
+
+class FamilyKeypad : public FamilyFixture {
+protected:
+    void SetUp() override {
+        FamilyFixture::SetUp();
+        s = openLinkedSession(1);
+        // A key of its own in every model, so that a read shows whose key it got.
+        for (int32_t m = 0; m < static_cast<int32_t>(KeypadModel::Count); ++m)
+            peripherals().keypad.key(static_cast<KeypadModel>(m)) = {'a' + m, m % 2};
+    }
+    int32_t s = 0;
+
+    Call read(ReadOp op, const char* file) const {
+        const int32_t session = s;
+        return [=] {
+            char code = static_cast<char>(kUntouched);
+            int32_t state = kUntouched;
+            const int32_t status = op(session, &code, &state, file, 3);
+            return Outcome{status, {code, state}};
+        };
+    }
+    Call press(PressOp op, const char* file) const {
+        const int32_t session = s;
+        return [=] { return Outcome{op(session, kCode, KeyReleased, file, 3), {}}; };
+    }
+};
+
+const Outcome kRefused{MOB_ERR_LIBRARY, {}};
+const Outcome kReadRefused{MOB_ERR_LIBRARY, {static_cast<char>(kUntouched), kUntouched}};
+
+TEST_F(FamilyKeypad, Y73ReadAndPressServeTheSameTypes) {
+    expectDispatch(read(_Mob_ZavGetY73Keypad, "main"),
+                   {{{0, 1, 2}, read(_Mob_WGetQ73Keypad, kY73)},
+                    {{3}, read(_Mob_WGetH73NKeypad, kY73)},
+                    {{4, 5, 6}, read(_Mob_WGetJ73Keypad, kY73)},
+                    {{11}, read(_Mob_WGetT75Keypad, kY73)}},
+                   kReadRefused, kReadRefused);
+    expectDispatch(press(_Mob_ZavPressY73Keypad, "main"),
+                   {{{0, 1, 2}, press(_Mob_WPressQ73Keypad, kY73)},
+                    {{3}, press(_Mob_WPressH73NKeypad, kY73)},
+                    {{4, 5, 6}, press(_Mob_WPressJ73Keypad, kY73)},
+                    {{11}, press(_Mob_WPressT75Keypad, kY73)}},
+                   kRefused, kRefused);
+}
+
+TEST_F(FamilyKeypad, Y84ReadsType23WhichThePressRefuses) {
+    expectDispatch(read(_Mob_ZavGetY84Keypad, "main"),
+                   {{{7, 8, 9, 12, 13, 14, 15}, read(_Mob_WGetF84Keypad, kY84)},
+                    {{16, 23, 33}, read(_Mob_WGetF84GvestraKeypad, kY84)}},
+                   kReadRefused, kReadRefused);
+    expectDispatch(press(_Mob_ZavPressY84Keypad, "main"),
+                   {{{7, 8, 9, 12, 13, 14, 15}, press(_Mob_WPressF84Keypad, kY84)},
+                    {{16, 33}, press(_Mob_WPressF84GvestraKeypad, kY84)}},
+                   kRefused, kRefused);
+}
+
+TEST_F(FamilyKeypad, Y96ReadAndPressReachTheSliderOrThePlainKeypad) {
+    const std::vector<int32_t> plain{18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 34, 36, 37, 38, 41, 42};
+    expectDispatch(read(_Mob_ZavY96_GetKeypad, "main"),
+                   {{{28, 31}, read(_Mob_WGetB96SliderKeypad, kY84)}, {plain, read(_Mob_WGetB96Keypad, kY84)}},
+                   kReadRefused, kReadRefused);
+    expectDispatch(press(_Mob_ZavY96_PressKeypad, "main"),
+                   {{{28, 31}, press(_Mob_WPressB96SliderKeypad, kY84)}, {plain, press(_Mob_WPressB96Keypad, kY84)}},
+                   kRefused, kRefused);
+}
+
+TEST_F(FamilyKeypad, PressPassesAnyKeyStateToThePhone) {
+    struct Case {
+        int32_t type;
+        PressOp op;
+        const char* reached;
+    };
+    for (const Case& c : {Case{6, _Mob_ZavPressY73Keypad, "WPressJ73Keypad(1, -28, 7)"},
+                          Case{16, _Mob_ZavPressY84Keypad, "WPressF84GvestraKeypad(1, -28, 7)"},
+                          Case{31, _Mob_ZavY96_PressKeypad, "WPressB96SliderKeypad(1, -28, 7)"}}) {
+        presetMobileType(c.type);
+        KestrunSim_ClearCallLog();
+        int32_t status = 0;
+        captureLines([&] { status = c.op(s, kCode, 7, "main", 7); });
+        EXPECT_EQ(status, static_cast<int32_t>(MOB_ERR_LIBRARY)) << c.reached;  // the phone refuses the state
+        EXPECT_EQ(kestrun::loggedCalls(), std::vector<std::string>{c.reached});
+    }
+}
+
+// Entry and answer texts of each operation, whole lines at the dispatch level.
+TEST_F(FamilyKeypad, OwnTextsAtTheDispatchLevel) {
+    KestrunSim_ConnectPhone(2, 1);
+    const int32_t loud = openLinkedSession(9, 2);
+    struct Case {
+        int32_t type;
+        std::function<int32_t()> call;
+        const char* name;
+    };
+    char code = 0;
+    int32_t state = 0;
+    const std::vector<Case> cases{
+        {4, [&] { return _Mob_ZavGetY73Keypad(loud, &code, &state, "main", 7); }, "Mob_ZavGetY73Keypad"},
+        {4, [&] { return _Mob_ZavPressY73Keypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavPressY73Keypad"},
+        {23, [&] { return _Mob_ZavGetY84Keypad(loud, &code, &state, "main", 7); }, "Mob_ZavGetY84Keypad"},
+        {7, [&] { return _Mob_ZavPressY84Keypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavPressY84Keypad"},
+        {18, [&] { return _Mob_ZavY96_GetKeypad(loud, &code, &state, "main", 7); }, "Mob_ZavY96_GetKeypad"},
+        {18, [&] { return _Mob_ZavY96_PressKeypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavY96_PressKeypad"},
+    };
+    for (const Case& c : cases) {
+        presetMobileType(c.type);
+        int32_t status = -1;
+        const Lines lines = captureDriverLines([&] { status = c.call(); });
+        EXPECT_EQ(status, 0) << c.name;
+        EXPECT_EQ(firstAndLast(lines), servedFrame(c.name));
+    }
+
+    presetMobileType(23);
+    const Lines refused = captureDriverLines([&] { _Mob_ZavPressY84Keypad(loud, '1', KeyPressed, "main", 7); });
+    EXPECT_EQ(refused, refusedLines("Mob_ZavPressY84Keypad", kY84, 23, "D85_HIT"));
+}
+
+}  // namespace
+}  // namespace halvar::test
