@@ -56,6 +56,20 @@ static_assert(kPingRows.find(2) != nullptr && kPingRows.find(3) == nullptr &&
               kPingRows.find(44) == nullptr && kPingRows.find(-1) == nullptr &&
               kPingRows.find(MOBILE_TYPE_NOT_SET) == nullptr);
 
+// A variant with lines of its own at the calls level and a session that must not be 0; with
+// askType false it asks no type and pings whatever the type.
+int32_t ownLinesPing(int32_t instrSession, bool askType, const char* file, int32_t line) {
+    FamilyFrame frame(kY84Module, file, line, {{instrSession != 0, "instrSession > 0"}});
+    OP_CALL_LINE(frame.op, "Mob_ZavOwnPing( ) sess=%d", instrSession);
+    if (askType) {
+        frame.dispatch(kPingRows, PingArgs{instrSession});
+    } else {
+        frame.withoutType([&] { return _Mob_WPingMobile(instrSession, frame.module(), __LINE__); });
+    }
+    OP_ANSWER_LINE(frame.op, "Mob_ZavOwnPing() = %#0x", frame.op.status());
+    return frame.op.status();
+}
+
 const std::string kEntry = callLineAt("Mob_ZavTestPing(...)", 7);
 const std::string kAskType = callLineFrom("mob_fctsZavY84", "Mob_ZavGetMobileType( &eMobileType )");
 const std::string kPingCall = callLineFrom("mob_fctsZavY84", "Mob_WPingMobile( Handle=1(COM1) ) Sess=1");
@@ -173,6 +187,34 @@ TEST_F(FamilyFrame, BelowTheDispatchLevelOnlyTheModelOperationTraces) {
     const Lines refused = captureDriverLines([&] { status = familyPing(s, "main", 7); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
     EXPECT_TRUE(refused.empty());
+}
+
+// Own lines at the calls level; the type query and the not-supported line keep the dispatch
+// level. A broken precondition refuses before any line, query or call.
+TEST_F(FamilyFrame, OwnLinesAtTheCallsLevel) {
+    const int32_t s = openLinkedSession(1);
+    const std::string entry = callLineAt("Mob_ZavOwnPing( ) sess=1", 7);
+    for (const bool askType : {true, false}) {
+        presetMobileType(10);
+        int32_t status = -1;
+        const Lines lines = captureDriverLines([&] { status = ownLinesPing(s, askType, "main", 7); });
+        if (askType) {
+            EXPECT_EQ(status, MOB_ERR_LIBRARY);
+            EXPECT_EQ(lines, (Lines{entry, failureLine("Mob_ZavOwnPing() = 0xbffc19f7")}));
+        } else {
+            EXPECT_EQ(status, 0);
+            EXPECT_EQ(lines, (Lines{entry, kPingCall, kPingAnswer, successLine("Mob_ZavOwnPing() = 0")}));
+        }
+        const Lines refused = captureDriverLines([&] { status = ownLinesPing(0, askType, "main", 7); });
+        EXPECT_EQ(status, MOB_ERR_LIBRARY);
+        EXPECT_TRUE(refused.empty());
+        EXPECT_STREQ(lastBrokenPrecondition().text, "instrSession > 0");
+    }
+    EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 1);
+
+    presetMobileType(2);
+    const Lines served = captureDriverLines([&] { ownLinesPing(s, true, "main", 7); });
+    EXPECT_EQ(served, (Lines{entry, kPingCall, kPingAnswer, successLine("Mob_ZavOwnPing() = 0")}));
 }
 
 // The entry line follows the level that the last session lookup left; the answer line the

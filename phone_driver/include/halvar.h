@@ -27,6 +27,7 @@
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
 #include "halvar_family_rx.h"
+#include "halvar_family_ramps.h"
 #include "halvar_family_peripherals.h"
 #include "halvar_family_agc_iq.h"
 #include "mob_enum.h"

@@ -24,6 +24,7 @@
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
 #include "halvar_family_rx.h"
+#include "halvar_family_ramps.h"
 #include "halvar_family_peripherals.h"
 #include "halvar_family_agc_iq.h"
 #include "mob_enum.h"
@@ -261,6 +262,18 @@ const AnyOperation halvar_family_ramp_store_operations[] = {
     (AnyOperation)&_Mob_ZavReadY73PCNRamp,
 };
 
+/* The phone-family operations of the transmit power ramp. */
+const AnyOperation halvar_family_ramps_operations[] = {
+    (AnyOperation)&_Mob_ZavReadF84RampFromZinlet,
+    (AnyOperation)&_Mob_ZavY96_ReadRampFromZinlet,
+    (AnyOperation)&_Mob_ZavReadY73RampFromZinlet,
+    (AnyOperation)&_Mob_ZavReadH73NRampFromZinlet,
+    (AnyOperation)&_Mob_ZavSetF84Ramp,
+    (AnyOperation)&_Mob_ZavSetH73NRamp,
+    (AnyOperation)&_Mob_ZavSetY73GSMRamp,
+    (AnyOperation)&_Mob_ZavSetY73PCNRamp,
+};
+
 /* The phone-family operations of the peripheral tests. */
 const AnyOperation halvar_family_peripheral_operations[] = {
     (AnyOperation)&_Mob_ZavGetY73Keypad,
@@ -404,6 +417,22 @@ int halvar_family_rx_calls_compile(int32_t session) {
     status |= _Mob_ZavY96_ReadGainDevPgcValue(&value, 2, 40, __FILE__, __LINE__);
     status |= _Mob_ZavCalculateY73GainDevPgc(session, &agc, 25, 3, __FILE__, __LINE__);
     return (int)status;
+}
+
+/* Every ramp family operation called from C with the argument types its header gives. */
+int halvar_family_ramps_calls_compile(int32_t session) {
+    uint16_t topValue = 0;
+    uint16_t ramp[MOB_WORD_RAMP_SIZE] = {0};
+    int32_t status = 0;
+    status |= _Mob_ZavReadF84RampFromZinlet(session, Gsm, 5, NormalTemp, NormalVoltage, &topValue, ramp, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadRampFromZinlet(session, GSM_850, 5, NormalTemp, NormalVoltage, ramp, &topValue, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY73RampFromZinlet(session, Pcn, 5, NormalTemp, NormalVoltage, &topValue, ramp, __FILE__, __LINE__);
+    status |= _Mob_ZavReadH73NRampFromZinlet(session, Gsm, 5, NormalTemp, NormalVoltage, &topValue, ramp, __FILE__, __LINE__);
+    status |= _Mob_ZavSetF84Ramp(session, Gsm, 5, NormalTemp, NormalVoltage, __FILE__, __LINE__);
+    status |= _Mob_ZavSetH73NRamp(session, Pcn, 5, NormalTemp, NormalVoltage, __FILE__, __LINE__);
+    status |= _Mob_ZavSetY73GSMRamp(session, 5, NormalTemp, NormalVoltage, (uint16_t)0x1234, __FILE__, __LINE__);
+    status |= _Mob_ZavSetY73PCNRamp(session, 4, NormalTemp, NormalVoltage, (uint16_t)0x1234, __FILE__, __LINE__);
+    return status;
 }
 
 /* Every peripheral family operation called from C with the argument types its header gives. */

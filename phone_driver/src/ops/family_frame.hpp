@@ -24,9 +24,18 @@
 // model operation's lookup loaded (DriverOp without a session reads the level in force at each
 // line).
 //
-// Variants: operations with their own lines at another level use FamilyFrame directly (entry
-// line, askType, route, answer line written by the operation); an operation that asks no type
-// writes its fixed sequence with a plain DriverOp.
+// Variants: operations with their own lines at another level use FamilyFrame directly: the
+// operation writes its entry and answer lines, the frame asks the type and takes the route
+// (dispatch), or runs the fixed sequence of an operation that asks no type (withoutType).
+// A session that must not be 0 is a precondition of the frame, refused before any line:
+//
+//   FamilyFrame frame(kY84Module, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
+//   OP_CALL_LINE(frame.op, "Mob_ZavSetF84Ramp( ... ) sess=%d", ..., instrSession);
+//   frame.dispatch(kF84Bids, args, [&](const Bid& bid) { return ...; });
+//   OP_ANSWER_LINE(frame.op, "Mob_ZavSetF84Ramp() = %#0x", frame.op.status());
+//
+// The not-supported line stays at the dispatch level whatever level the operation's own
+// lines take.
 
 #include "frame/driver_op.hpp"
 #include "frame/text.hpp"
@@ -178,6 +187,24 @@ public:
     }
     int32_t type() const { return type_; }
 
+    // Asks the type and takes its route, as route() does; nothing after a broken precondition.
+    template <class Route, std::size_t N, class Args, class Act>
+    void dispatch(const DispatchTable<Route, N, Args>& table, const Args& args, Act&& act) {
+        if (askType()) route(table, args, act);
+    }
+    // The same for a table of model calls.
+    template <std::size_t N, class Args>
+    void dispatch(const DispatchTable<ModelCall<Args>, N, Args>& table, const Args& args) {
+        dispatch(table, args, [&](ModelCall<Args> call) { return call(args, module_); });
+    }
+
+    // The fixed sequence of an operation that asks no type: work() gives the status; nothing
+    // after a broken precondition.
+    template <class Work>
+    void withoutType(Work&& work) {
+        if (op.ok()) op.setStatus(work());
+    }
+
     // Takes the type's route: act(route) gives the status; an unlisted type takes the table's
     // other path.
     template <class Route, std::size_t N, class Args, class Act>
@@ -211,7 +238,7 @@ int32_t familyOperation(FamilyTexts texts, const char* module,
                         const char* callerFile, int32_t callerLine, Act&& act) {
     FamilyFrame frame(module, callerFile, callerLine);
     OP_CALL_LINE_AT(frame.op, TRACE_LEVEL_DISPATCH, "%s", texts.entry);
-    if (frame.askType()) frame.route(table, args, act);
+    frame.dispatch(table, args, act);
     OP_ANSWER_LINE_AT(frame.op, TRACE_LEVEL_DISPATCH, "%s = %#0x", texts.answerText(),
                       frame.op.status());
     return frame.op.status();

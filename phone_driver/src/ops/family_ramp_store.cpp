@@ -3,7 +3,7 @@
 // the band for some models.
 
 #include "halvar_family_ramp_store.h"
-#include "ops/family_frame.hpp"
+#include "ops/family_ramp_common.hpp"
 
 using namespace halvar;
 using namespace halvar::family;
@@ -48,14 +48,6 @@ struct Y73RampArgs {
     uint16_t* ramp;
 };
 
-// Some models keep the key values of GSM 850 under E-GSM 900, some those of PCS 1900 under
-// DCS 1800 as well.
-constexpr int32_t gsm850AsEgsm(int32_t band) { return band == GSM_850 ? E_GSM_900 : band; }
-constexpr int32_t gsm850AndPcsRemapped(int32_t band) {
-    const int32_t remapped = gsm850AsEgsm(band);
-    return remapped == PCS_1900 ? DCS_1800 : remapped;
-}
-
 // The calls of one model's index-ramp or key-value operation, with or without a band remapping.
 #define RAMP_CALL(Args, model)                                                                         \
     [](const Args& a, const char* m) {                                                                 \
@@ -63,8 +55,6 @@ constexpr int32_t gsm850AndPcsRemapped(int32_t band) {
     }
 #define KEY_CALL(Args, model, remap) \
     [](const Args& a, const char* m) { return model(a.session, remap(a.band), a.keyValues, m, __LINE__); }
-
-constexpr int32_t asIs(int32_t band) { return band; }
 
 constexpr auto kY84WriteRamp = modelCalls<WriteRampArgs>({
     {{7, 8, 9, 12, 13, 14, 15}, RAMP_CALL(WriteRampArgs, _Mob_WWriteF84IndexRampToZinlet)},
