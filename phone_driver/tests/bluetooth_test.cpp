@@ -15,7 +15,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kFile[] = "main";
 constexpr int32_t kLine = 80;
 
 class BluetoothOps : public DriverFixture {};

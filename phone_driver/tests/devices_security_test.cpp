@@ -26,8 +26,7 @@ bool holdsSecretCharacter(const Lines& lines) {
 class SecurityOps : public DriverFixture {
 protected:
     int32_t freshLinkedSession(int32_t level) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         phoneDevices().security.openString = kSecret;
         phoneDevices().security.closeString = kSecret;
         return openLinkedSession(level);
@@ -184,7 +183,8 @@ TEST_F(BootcoreOps, AFailedCheckIsInTheRecordNeverInTheStatus) {
     };
     for (const Case c : {Case{"good.oxa", enBcNoError}, Case{"missing.oxa", enOxaSignatureFileOpenError},
                          Case{"short.oxa", enOxaSignatureFileError}, Case{".", enOxaSignatureFileOpenError}}) {
-        const int32_t s = (forgetAllSessions(), KestrunSim_Reset(), openLinkedSession(1));
+        startOver();
+        const int32_t s = openLinkedSession(1);
         BootcoreState state{};
         EXPECT_EQ(_Mob_CheckBootcoreStatus(s, c.file, &state, kFile, kLine), 0) << c.file;
         EXPECT_EQ(state.error, c.error) << c.file;

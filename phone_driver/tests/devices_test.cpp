@@ -39,8 +39,7 @@ protected:
 
     // A fresh simulated phone and one session with an open link at the level.
     int32_t freshLinkedSession(int32_t level) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         setPhoneStrings();
         return openLinkedSession(level);
     }

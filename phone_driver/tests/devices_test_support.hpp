@@ -1,7 +1,8 @@
 #pragma once
 
-// Shared by the device operations' tests: whole trace lines as the caller "main" at line 7
-// writes them, and the simulated phone's device state.
+// Shared by the device operations' tests (and the peripheral and receiver calibration tests,
+// which call from the same line): whole trace lines as the caller kFile at line 7 writes them,
+// and the simulated phone's device state.
 
 #include "kestrun_model.hpp"
 #include "trace_line_forms.hpp"
@@ -11,7 +12,6 @@
 
 namespace halvar::test {
 
-inline constexpr const char kFile[] = "main";
 inline constexpr int32_t kLine = 7;
 
 inline std::string callLine(const std::string& text) { return callLineAt(text, kLine); }

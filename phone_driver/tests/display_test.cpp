@@ -7,44 +7,18 @@
 #include "halvar_display.h"
 #include "halvar_mobile_type.h"
 #include "kestrun_call_log.hpp"
+#include "mobile_type_fixture.hpp"
 #include "peripherals_test_support.hpp"
 
 #include <array>
-#include <numeric>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace halvar::test {
 namespace {
 
-class DisplayOps : public DriverFixture {
-protected:
-    void SetUp() override {
-        DriverFixture::SetUp();
-        setMobileType(MOBILE_TYPE_NOT_SET);
-    }
-    void TearDown() override {
-        setMobileType(MOBILE_TYPE_NOT_SET);
-        DriverFixture::TearDown();
-    }
-    static void setMobileType(int32_t type) {
-        captureLines([&] { _Mob_ZavSetMobileType(type, "fixture", 1); });
-    }
-    // The lines of action, the line numbers that the driver's own module passes on read "N".
-    static Lines captureOwnLines(const std::function<void()>& action) {
-        static const std::regex ownLine(R"re((in File "mob_fctsZelmex" Line )[0-9]+$)re");
-        Lines lines = captureLines(action);
-        for (std::string& line : lines) line = std::regex_replace(line, ownLine, "$1N");
-        return lines;
-    }
-};
-
-std::vector<uint8_t> bytesFromOne(size_t count) {
-    std::vector<uint8_t> bytes(count);
-    std::iota(bytes.begin(), bytes.end(), uint8_t{1});
-    return bytes;
-}
+// No current mobile type at the start; the raw writes ask for it.
+class DisplayOps : public MobileTypeFixture {};
 
 // The dump of one row of 1, 2, ... width.
 Lines oneRowDump(int width) {
@@ -55,10 +29,8 @@ Lines oneRowDump(int width) {
     return {infoLine(first), infoLine(second + "}")};
 }
 
-// A call line of the mobile-type query that the raw write makes from its own module.
-std::string callLineFrom(const std::string& text) {
-    return "(3C)    " + text + " in File \"mob_fctsZelmex\" Line N";
-}
+// The driver's module that makes the raw write's mobile-type query.
+constexpr const char kOperationsModule[] = "mob_fctsZelmex";
 
 const std::string kWriteCall = "Mob_WWriteDisplay( Handle=1(COM1), wY=0, wHeight=1, &pbData ) Sess=1";
 
@@ -145,31 +117,30 @@ TEST_F(DisplayOps, RawWriteDumpsRowsAsWideAsTheCurrentMobileTypeSays) {
         {"GR73", 6, 3, oneRowDump(13)},
         {"Z73 below level 9", 5, 8, oneRowDump(13)},
         {"Z73 at level 9", 5, 9,
-         with({callLineFrom("Mob_ZavGetMobileType( &eMobileType )"),
+         with({callLineFrom(kOperationsModule, "Mob_ZavGetMobileType( &eMobileType )"),
                successLine("Mob_ZavGetMobileType( *eMobileType=5(Z73) ) = 0"),
                infoAtLine("WARNING: MobileType=5(Z73) not define, so use iBytesPerRow=13!")},
               oneRowDump(13))},
         {"negative type at level 9", -4, 9,
-         with({callLineFrom("Mob_ZavGetMobileType( &eMobileType )"),
+         with({callLineFrom(kOperationsModule, "Mob_ZavGetMobileType( &eMobileType )"),
                successLine("Mob_ZavGetMobileType( *eMobileType=-4(not supported) ) = 0"),
                infoAtLine("WARNING: MobileType=-4(not supported) not define, so use iBytesPerRow=13!")},
               oneRowDump(13))},
         {"no type at level 9", MOBILE_TYPE_NOT_SET, 9,
-         with({callLineFrom("Mob_ZavGetMobileType( &eMobileType )"),
+         with({callLineFrom(kOperationsModule, "Mob_ZavGetMobileType( &eMobileType )"),
                "(3I)      ZavMobileType is not set! in File \"mob_fctsZelmex\" Line N",
                failureLine("Mob_ZavGetMobileType( *eMobileType=999(not supported) ) = 0xbffc19f7"),
                detailLine("No error", 0)},
               with(notSet, oneRowDump(13)))},
     };
-    const std::vector<uint8_t> row = bytesFromOne(13);
+    const std::vector<uint8_t> row = counting<uint8_t>(13, 1);
     for (const WidthCase& c : cases) {
         SCOPED_TRACE(c.what);
-        forgetAllSessions();
-        KestrunSim_Reset();
-        setMobileType(c.type);
+        startOver();
+        presetMobileType(c.type);
         const int32_t s = openLinkedSession(c.level);
         GuardedBytes data(row.data(), row.size());
-        const Lines lines = captureOwnLines([&] {
+        const Lines lines = captureDriverLines([&] {
             EXPECT_EQ(_Mob_WWriteDisplay(s, 0, 1, reinterpret_cast<const uint8_t*>(data.data()), kFile, kLine), 0);
         });
         Lines expected = with({callLine(kWriteCall)}, c.between);
@@ -181,7 +152,7 @@ TEST_F(DisplayOps, RawWriteDumpsRowsAsWideAsTheCurrentMobileTypeSays) {
 
 TEST_F(DisplayOps, RawWritesOfNoRowsReadNoByteAndStillReachThePhone) {
     const int32_t s = openLinkedSession(3);
-    setMobileType(0);
+    presetMobileType(0);
     GuardedBytes nothing("", 0);
     const auto* data = reinterpret_cast<const uint8_t*>(nothing.data());
     struct Case {
@@ -206,7 +177,7 @@ TEST_F(DisplayOps, RawWritesOfNoRowsReadNoByteAndStillReachThePhone) {
 
 TEST_F(DisplayOps, H73NPictureOfTwentyFiveRowsIsDumpedWholeAndSentWhole) {
     const int32_t s = openLinkedSession(3);
-    const std::vector<uint8_t> picture = bytesFromOne(25 * MOB_H73N_DISPLAY_ROW_BYTES);
+    const std::vector<uint8_t> picture = counting<uint8_t>(25 * MOB_H73N_DISPLAY_ROW_BYTES, 1);
     GuardedBytes data(picture.data(), picture.size());
     const Lines lines = captureLines([&] {
         EXPECT_EQ(_Mob_WWriteH73NDisplay(s, 0, 25, reinterpret_cast<const uint8_t*>(data.data()), kFile, kLine), 0);
@@ -219,7 +190,7 @@ TEST_F(DisplayOps, H73NPictureOfTwentyFiveRowsIsDumpedWholeAndSentWhole) {
 
 TEST_F(DisplayOps, RawWriteOnAClosedLinkDumpsButDoesNotCall) {
     const int32_t s = openSession(4);
-    const std::vector<uint8_t> row = bytesFromOne(12);
+    const std::vector<uint8_t> row = counting<uint8_t>(12, 1);
     const Lines lines = captureLines([&] {
         EXPECT_EQ(_Mob_WWriteH73NDisplay(s, 0, 1, row.data(), kFile, kLine), static_cast<int32_t>(MOB_ERR_LIBRARY));
     });
@@ -245,7 +216,7 @@ TEST_F(DisplayOps, RawWriteWithoutRowsIsRefusedLikeAClosedLink) {
 
 TEST_F(DisplayOps, GenericRawWriteNeverDumps) {
     const int32_t s = openLinkedSession(9);
-    const std::vector<uint8_t> rows = bytesFromOne(2 * 5);
+    const std::vector<uint8_t> rows = counting<uint8_t>(2 * 5, 1);
     const Lines lines = captureLines([&] { _Mob_WWriteDisplayGeneric(s, 0, 2, 5, rows.data(), kFile, kLine); });
     EXPECT_EQ(lines, (Lines{callLine("Mob_WWriteDisplayGeneric( Handle=1(COM1), wY=0, wHeight=2, cols=5, &pbData ) Sess=1"),
                             successLine("Mob_WWriteDisplayGeneric() = 0")}));

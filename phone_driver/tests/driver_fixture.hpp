@@ -22,6 +22,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -42,8 +43,7 @@ protected:
         std::filesystem::create_directories(workDir_);
         std::filesystem::current_path(workDir_);
         Util_SetVirtualClock(1);
-        KestrunSim_Reset();
-        forgetAllSessions();
+        startOver();
         ASSERT_EQ(tracer_init(kTerminalOn, &tracerSession_), TRACER_SUCCESS);
     }
 
@@ -101,6 +101,14 @@ protected:
         return lines;
     }
 
+    // Runs operation, keeping its trace lines in lines; gives its result.
+    template <class Operation>
+    static auto run(Operation&& operation, Lines& lines) {
+        decltype(operation()) result{};
+        lines = captureLines([&] { result = operation(); });
+        return result;
+    }
+
     int32_t tracerSession() const { return tracerSession_; }
 
     // Frees every session row without tracing or calling the outside driver.
@@ -108,10 +116,24 @@ protected:
         for (int32_t n = 1; n <= MOB_MAX_SESSIONS; ++n) DelSesFromGlSesHdl_m(n);
     }
 
+    // No session and a default simulated phone again, as at the start of the test.
+    static void startOver() {
+        forgetAllSessions();
+        KestrunSim_Reset();
+    }
+
 private:
     int32_t tracerSession_ = 0;
     std::filesystem::path previousDir_;
     std::filesystem::path workDir_;
 };
+
+// size values from first on, each one more than the one before (wrapping round in T).
+template <class T>
+std::vector<T> counting(size_t size, T first) {
+    std::vector<T> values(size);
+    std::iota(values.begin(), values.end(), first);
+    return values;
+}
 
 }  // namespace halvar::test

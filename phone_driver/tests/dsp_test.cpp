@@ -13,7 +13,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kFile[] = "main";
 constexpr int32_t kLine = 50;
 
 class DspOps : public DriverFixture {};

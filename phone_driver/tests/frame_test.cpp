@@ -64,8 +64,7 @@ TEST_F(Frame, TraceLevelsGateTheLines) {
         {9, {kPingCall, kPingError, "(3A)E   VUD-Error: Mobile does not answer (261)"}},
     };
     for (const Case& c : cases) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = openLinkedSession(c.level);
         KestrunSim_SetPhoneOn(0);
         int32_t status = 0;

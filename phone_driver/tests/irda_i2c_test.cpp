@@ -17,7 +17,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kFile[] = "main";
 constexpr int32_t kLine = 70;
 
 class IrdaOps : public DriverFixture {
@@ -125,16 +124,7 @@ TEST_F(IrdaOps, EachSessionIsLookedUpAndRefusedUntraced) {
 
 // ---- I2C ----
 
-class I2cOps : public DriverFixture {
-protected:
-    // The call and answer lines of a trace, error detail included, without the record lines.
-    static Lines callAndAnswer(const Lines& lines) {
-        Lines kept;
-        for (const std::string& line : lines)
-            if (line.rfind("(3C)", 0) == 0 || line.rfind("(3A)", 0) == 0) kept.push_back(line);
-        return kept;
-    }
-};
+class I2cOps : public DriverFixture {};
 
 RpcI2c request(int32_t mode, uint8_t device, uint8_t reg, std::initializer_list<uint8_t> data) {
     RpcI2c r{};
@@ -163,13 +153,13 @@ TEST_F(I2cOps, TheResultIsThePhonesAnswerAndAlwaysASuccess) {
         int32_t result = -1;
         const Lines lines = captureLines([&] { result = _Mob_WSendI2CCommand(s, &c.sent, kFile, kLine); });
         EXPECT_EQ(result, c.result);
-        EXPECT_EQ(callAndAnswer(lines), (Lines{callLineAt("Mob_WSendI2CCommand( Handle=1(COM1), *rpc_i2c ) Sess=1", kLine),
+        EXPECT_EQ(callAndAnswerLines(lines), (Lines{callLineAt("Mob_WSendI2CCommand( Handle=1(COM1), *rpc_i2c ) Sess=1", kLine),
                                 successLine(std::string("Mob_WSendI2CCommand( *rpc_i2c ) = ") + c.shown)}));
     }
     ASSERT_EQ(KestrunSim_ForceResult("WSendI2CCommand", 4, 7), 0);
     const RpcI2c any = request(1, 0x48, 0, {});
     const Lines lines = captureLines([&] { EXPECT_EQ(_Mob_WSendI2CCommand(s, &any, kFile, kLine), 7); });
-    EXPECT_EQ(callAndAnswer(lines).at(1), successLine("Mob_WSendI2CCommand( *rpc_i2c ) = 7(not supported)"));
+    EXPECT_EQ(callAndAnswerLines(lines).at(1), successLine("Mob_WSendI2CCommand( *rpc_i2c ) = 7(not supported)"));
 }
 
 TEST_F(I2cOps, TheRequestIsTracedBeforeTheLinkTestAndTheAnswerAfterTheAnswerLine) {

@@ -50,7 +50,7 @@ protected:
     // The trace lines of action, with the line numbers of calls made from the driver's own
     // modules replaced by "N".
     static Lines captureDriverLines(const std::function<void()>& action) {
-        static const std::regex ownLine(R"re((in File "mob_fctsZavY(73|84)" Line )[0-9]+$)re");
+        static const std::regex ownLine(R"re((in File "mob_fcts(ZavY73|ZavY84|Zelmex)" Line )[0-9]+$)re");
         Lines lines = captureLines(action);
         for (std::string& line : lines) line = std::regex_replace(line, ownLine, "$1N");
         return lines;

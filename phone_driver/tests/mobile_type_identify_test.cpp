@@ -267,8 +267,7 @@ TEST_F(Identification, UnsupportedIdTracesItsInfoLineOnlyAtLevelNine) {
              answer, kNoOutsideError}},
     };
     for (const Case& c : cases) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         setPhone(100, 1);
         const int32_t s = openLinkedSession(c.level);
         int32_t project = 0;
@@ -327,8 +326,7 @@ TEST_F(Identification, FailedReadsLeaveTheCurrentTypeAndReturnTheReadsStatus) {
         {"delegate's chip set refused", _Mob_ZavGetAllMobHWIDAndSetMobileType, "WGetHardwareInfo", true, 66},
     };
     for (const Case& c : cases) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         setPhone(66, 1);
         presetMobileType(4);
         const int32_t s = c.linkOpen ? openLinkedSession(1) : openSession(1);

@@ -41,11 +41,7 @@ const Writer kWriters[] = {
 };
 
 // Byte n of the record is n + 1 (mod 256): a dump shows where its list starts.
-std::vector<uint8_t> countingBytes(size_t size) {
-    std::vector<uint8_t> bytes(size);
-    for (size_t n = 0; n < size; ++n) bytes[n] = static_cast<uint8_t>(n + 1);
-    return bytes;
-}
+std::vector<uint8_t> countingBytes(size_t size) { return counting<uint8_t>(size, 1); }
 
 std::string hexByte(uint32_t byte) {
     char text[8];
@@ -97,18 +93,17 @@ void expectDumps(const Writer& w, const Lines& lines) {
 TEST_F(AgcWriters, EachWriterDumpsTheListsOfItsLayoutBeforeCallingAndHandsTheWholeRecordOn) {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = openLinkedSession(3);
         // The record ends where the writer's layout ends: nothing past it is readable.
         const std::vector<uint8_t> bytes = countingBytes(w.recordSize);
         GuardedBytes record(bytes.data(), bytes.size());
         int32_t status = -1;
         const Lines lines = captureLines([&] {
-            status = w.write(s, reinterpret_cast<const AGCData*>(record.data()), kRxFile, kRxLine);
+            status = w.write(s, reinterpret_cast<const AGCData*>(record.data()), kFile, kLine);
         });
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(lines.front(), rxCallLine(std::string(w.name) + "( Handle=1(COM1), &pAGCData ) Sess=1"));
+        EXPECT_EQ(lines.front(), callLine(std::string(w.name) + "( Handle=1(COM1), &pAGCData ) Sess=1"));
         EXPECT_EQ(lines.back(), successLine(std::string(w.name) + "() = 0"));
         expectDumps(w, lines);
         const std::string outside = std::string(w.name).substr(4);
@@ -127,9 +122,9 @@ TEST_F(AgcWriters, AWriterThatTracesGainPgcOffOnlyShowsItsFirstBytesWhole) {
     const int32_t s = openLinkedSession(3);
     const std::vector<uint8_t> bytes = countingBytes(sizeof(AGCData));
     const Lines lines = captureLines([&] {
-        _Mob_WWriteB96ZvTriBandAGCDataToFlash(s, reinterpret_cast<const AGCData*>(bytes.data()), kRxFile, kRxLine);
+        _Mob_WWriteB96ZvTriBandAGCDataToFlash(s, reinterpret_cast<const AGCData*>(bytes.data()), kFile, kLine);
     });
-    EXPECT_EQ(lines, (Lines{rxCallLine("Mob_WWriteB96ZvTriBandAGCDataToFlash( Handle=1(COM1), &pAGCData ) Sess=1"),
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WWriteB96ZvTriBandAGCDataToFlash( Handle=1(COM1), &pAGCData ) Sess=1"),
                             infoLine("GainPgcOff={ 0x01 0x02 0x03 0x04 0x05 0x06 0x07 0x08 0x09 0x0a "),
                             infoLine("             0x0b 0x0c 0x0d 0x0e }"),
                             successLine("Mob_WWriteB96ZvTriBandAGCDataToFlash() = 0")}));
@@ -138,16 +133,15 @@ TEST_F(AgcWriters, AWriterThatTracesGainPgcOffOnlyShowsItsFirstBytesWhole) {
 TEST_F(AgcWriters, WithTheLinkClosedTheDumpsStillComeBeforeTheErrorAnswer) {
     for (const Writer& w : kWriters) {
         SCOPED_TRACE(w.name);
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = openSession(3);
         const std::vector<uint8_t> bytes = countingBytes(sizeof(AGCData));
         int32_t status = 0;
         const Lines lines = captureLines([&] {
-            status = w.write(s, reinterpret_cast<const AGCData*>(bytes.data()), kRxFile, kRxLine);
+            status = w.write(s, reinterpret_cast<const AGCData*>(bytes.data()), kFile, kLine);
         });
         EXPECT_EQ(status, MOB_ERR_LIBRARY);
-        EXPECT_EQ(lines.front(), rxCallLine(std::string(w.name) + "( Handle=-1(COM1), &pAGCData ) Sess=1"));
+        EXPECT_EQ(lines.front(), callLine(std::string(w.name) + "( Handle=-1(COM1), &pAGCData ) Sess=1"));
         EXPECT_EQ(lines.back(), failureLine(std::string(w.name) + "() = 0xbffc19f7"));
         expectDumps(w, lines);
         EXPECT_EQ(KestrunSim_CallCount(std::string(w.name).substr(4).c_str()), 0u);
@@ -157,7 +151,7 @@ TEST_F(AgcWriters, WithTheLinkClosedTheDumpsStillComeBeforeTheErrorAnswer) {
 TEST_F(AgcWriters, ANullRecordIsRefusedUntracedWithoutOutsideCall) {
     const int32_t s = openLinkedSession(9);
     int32_t status = 0;
-    const Lines lines = captureLines([&] { status = _Mob_WWriteQuadroBandAGCDataToFlash(s, nullptr, kRxFile, kRxLine); });
+    const Lines lines = captureLines([&] { status = _Mob_WWriteQuadroBandAGCDataToFlash(s, nullptr, kFile, kLine); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
     EXPECT_EQ(KestrunSim_CallCount("WWriteQuadroBandAGCDataToFlash"), 0u);

@@ -56,9 +56,9 @@ TEST_F(GainDeviation, AFailingTableReaderShowsTheCallersTableInItsAnswerAndItsDu
         KestrunSim_FailCall(c.outside, 1, KESTRUN_ERR_PARAMETER, nullptr, nullptr, -1);
         Table table = countingTable();
         int32_t status = 0;
-        const Lines lines = captureLines([&] { status = c.read(table.data(), 3, kRxFile, kRxLine); });
+        const Lines lines = captureLines([&] { status = c.read(table.data(), 3, kFile, kLine); });
         EXPECT_EQ(status, MOB_ERR_LIBRARY);
-        EXPECT_EQ(lines, concat({rxCallLine(c.call), failureLine(c.answer)}, countingTableDump(c.dumpName)));
+        EXPECT_EQ(lines, concat({callLine(c.call), failureLine(c.answer)}, countingTableDump(c.dumpName)));
         EXPECT_EQ(kestrun::lastCall(c.outside), std::string(c.outside) + "(3)");
     }
 }
@@ -69,8 +69,8 @@ TEST_F(GainDeviation, ReadersWithoutASessionTraceAtTheLevelInForce) {
     double value = 0;
     int32_t status = -1;
     Lines lines = captureLines([&] {
-        status = _Mob_WReadQ73BrightGainDevPgcIndex(table.data(), 4, kRxFile, kRxLine) |
-                 _Mob_WReadF84DurvixGainDevPgcValue(&value, 0, 40, kRxFile, kRxLine);
+        status = _Mob_WReadQ73BrightGainDevPgcIndex(table.data(), 4, kFile, kLine) |
+                 _Mob_WReadF84DurvixGainDevPgcValue(&value, 0, 40, kFile, kLine);
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(lines, Lines{});
@@ -78,16 +78,16 @@ TEST_F(GainDeviation, ReadersWithoutASessionTraceAtTheLevelInForce) {
     EXPECT_EQ(value, 4.0 + 2.5 - 1.0);      // F84 Durvix: base 4, PGC index 40, temperature index 0
 
     openSession(1, 2);
-    lines = captureLines([&] { _Mob_WReadB96ZvGainDevPgcValue(&value, 1, 0, kRxFile, kRxLine); });
-    EXPECT_EQ(lines, (Lines{rxCallLine("Mob_WReadB96ZvGainDevPgcValue( &pgc_value, temp_index_a=1, pgc_index_a=0 )"),
+    lines = captureLines([&] { _Mob_WReadB96ZvGainDevPgcValue(&value, 1, 0, kFile, kLine); });
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WReadB96ZvGainDevPgcValue( &pgc_value, temp_index_a=1, pgc_index_a=0 )"),
                             successLine("Mob_WReadB96ZvGainDevPgcValue( *pgc_value=2.000000 dB ) = 0")}));
 }
 
 TEST_F(GainDeviation, NullTablesAndValuesAreRefusedUntraced) {
     openSession(9);
     Lines lines = captureLines([&] {
-        EXPECT_EQ(_Mob_WReadF84BrightGainDevPgcIndex(nullptr, 0, kRxFile, kRxLine), MOB_ERR_LIBRARY);
-        EXPECT_EQ(_Mob_WReadDR84GainDevPgcValue(nullptr, 0, 0, kRxFile, kRxLine), MOB_ERR_LIBRARY);
+        EXPECT_EQ(_Mob_WReadF84BrightGainDevPgcIndex(nullptr, 0, kFile, kLine), MOB_ERR_LIBRARY);
+        EXPECT_EQ(_Mob_WReadDR84GainDevPgcValue(nullptr, 0, 0, kFile, kLine), MOB_ERR_LIBRARY);
     });
     EXPECT_EQ(lines, Lines{});
     EXPECT_EQ(KestrunSim_CallCount("WReadF84BrightGainDevPgcIndex") + KestrunSim_CallCount("WReadDR84GainDevPgcValue"), 0u);
@@ -97,7 +97,7 @@ TEST_F(GainDeviation, HardwareProjectReadersCallOutWithTheClosedLinksHandle) {
     const int32_t s = openSession(3);
     Table table = countingTable();
     int32_t status = -1;
-    Lines lines = captureLines([&] { status = _Mob_WReadGainDevPgcIndex(s, 32, table.data(), 2, kRxFile, kRxLine); });
+    Lines lines = captureLines([&] { status = _Mob_WReadGainDevPgcIndex(s, 32, table.data(), 2, kFile, kLine); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(kestrun::lastCall("WReadGainDevPgcIndex"), "WReadGainDevPgcIndex(-1, 32, 2)");
     ASSERT_EQ(lines.size(), 7u);
@@ -105,7 +105,7 @@ TEST_F(GainDeviation, HardwareProjectReadersCallOutWithTheClosedLinksHandle) {
     EXPECT_EQ(lines[2].rfind(infoLine("pgc_value={ -000.50 "), 0), 0u);
 
     double value = 7;
-    lines = captureLines([&] { status = _Mob_WReadGainDevPgcValue(s, 16, &value, 2, 20, kRxFile, kRxLine); });
+    lines = captureLines([&] { status = _Mob_WReadGainDevPgcValue(s, 16, &value, 2, 20, kFile, kLine); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(kestrun::lastCall("WReadGainDevPgcValue"), "WReadGainDevPgcValue(-1, 16, 2, 20)");
     EXPECT_EQ(lines.back(), successLine("Mob_WReadGainDevPgcValue(*pgc_value=1.00... ) = 0"));
@@ -115,9 +115,9 @@ TEST_F(GainDeviation, AProjectOutsideTheTableReadsNotSupportedAndReachesThePhone
     const int32_t s = openLinkedSession(1);
     double value = 7;
     int32_t status = 0;
-    const Lines lines = captureLines([&] { status = _Mob_WReadGainDevPgcValue(s, 300, &value, 2, 20, kRxFile, kRxLine); });
+    const Lines lines = captureLines([&] { status = _Mob_WReadGainDevPgcValue(s, 300, &value, 2, 20, kFile, kLine); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);  // the phone has no table for it
-    EXPECT_EQ(lines, (Lines{rxCallLine("Mob_WReadGainDevPgcValue(Handle=1(COM1), EHwProject=300(not supported) "
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WReadGainDevPgcValue(Handle=1(COM1), EHwProject=300(not supported) "
                                        "&pgc_value, temp_index_a=2, pgc_index_a=20)"),
                             failureLine("Mob_WReadGainDevPgcValue(*pgc_value=7.00... ) = 0xbffc19f7")}));
     EXPECT_EQ(kestrun::lastCall("WReadGainDevPgcValue"), "WReadGainDevPgcValue(1, 300, 2, 20)");
@@ -127,8 +127,8 @@ TEST_F(GainDeviation, AHardwareProjectReaderWithoutATableMakesNoCallAndReadsNoth
     const int32_t s = openLinkedSession(3);
     int32_t status = 0;
     const Lines lines = captureLines([&] {
-        status = _Mob_WReadGainDevPgcIndex(s, 16, nullptr, 2, kRxFile, kRxLine) |
-                 _Mob_WReadGainDevPgcValue(s, 16, nullptr, 2, 20, kRxFile, kRxLine);
+        status = _Mob_WReadGainDevPgcIndex(s, 16, nullptr, 2, kFile, kLine) |
+                 _Mob_WReadGainDevPgcValue(s, 16, nullptr, 2, 20, kFile, kLine);
     });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.at(1), failureLine("Mob_WReadGainDevPgcIndex(*pgc_value=0.00... ) = 0xbffc19f7"));
@@ -141,14 +141,13 @@ TEST_F(GainDeviation, TheCalculationPassesTheRecordWithoutTheHandleAndNeedsAnOpe
     AGCData record{};
     for (uint8_t i = 0; i < 14; ++i) record.dualBand.GainPgcOff[i] = static_cast<uint8_t>(0xA0 + i);
     int32_t s = openLinkedSession(1);
-    EXPECT_EQ(_Mob_WCalculateQ73BrghtGainDevPgc(s, &record, 1, 40, kRxFile, kRxLine), 0);
+    EXPECT_EQ(_Mob_WCalculateQ73BrghtGainDevPgc(s, &record, 1, 40, kFile, kLine), 0);
     EXPECT_EQ(kestrun::lastCall("WCalculateQ73BrghtGainDevPgc"),
               "WCalculateQ73BrghtGainDevPgc([A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD], 1, 40)");
 
-    KestrunSim_Reset();
-    forgetAllSessions();
+    startOver();
     s = openSession(1);
-    EXPECT_EQ(_Mob_WCalculateQ73BrghtGainDevPgc(s, &record, 1, 40, kRxFile, kRxLine), MOB_ERR_LIBRARY);
+    EXPECT_EQ(_Mob_WCalculateQ73BrghtGainDevPgc(s, &record, 1, 40, kFile, kLine), MOB_ERR_LIBRARY);
     EXPECT_EQ(KestrunSim_CallCount("WCalculateQ73BrghtGainDevPgc"), 0u);
 }
 
@@ -156,7 +155,7 @@ TEST_F(GainDeviation, TheListWritersHandTheListOnWhole) {
     const int32_t s = openLinkedSession(1);
     GainDependenceList list{};
     for (int16_t i = 0; i < 41; ++i) list.values[i] = static_cast<int16_t>(-i);
-    EXPECT_EQ(_Mob_WWriteF84GainDevPgcDataToFlash(s, &list, kRxFile, kRxLine), 0);
+    EXPECT_EQ(_Mob_WWriteF84GainDevPgcDataToFlash(s, &list, kFile, kLine), 0);
     const KestrunGainDependenceList& stored = phoneRx().gain.dependenceLists.at("WWriteF84GainDevPgcDataToFlash");
     EXPECT_EQ(stored.values[40], -40);
     EXPECT_EQ(kestrun::lastCall("WWriteF84GainDevPgcDataToFlash").size(),

@@ -23,10 +23,10 @@ TEST_F(RxMeasurements, MeasurementsAreCutTo8BitsAndTheResultsPrintUnsignedAndInD
     const int32_t measurements = 300;
     int32_t status = -1;
     const Lines lines = captureLines([&] {
-        status = _Mob_WGetT75PowerValues(s, static_cast<uint8_t>(measurements), &value, &rms, kRxFile, kRxLine);
+        status = _Mob_WGetT75PowerValues(s, static_cast<uint8_t>(measurements), &value, &rms, kFile, kLine);
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(lines, (Lines{rxCallLine("Mob_WGetT75PowerValues( Handle=1(COM1), measurements=44, &pvalue, &prmsdB ) Sess=1"),
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WGetT75PowerValues( Handle=1(COM1), measurements=44, &pvalue, &prmsdB ) Sess=1"),
                             successLine("Mob_WGetT75PowerValues( *pvalue=65535, *prmsdB=-47.250000(dBm) ) = 0")}));
     EXPECT_EQ(kestrun::lastCall("WGetT75PowerValues"), "WGetT75PowerValues(1, 44)");
 }
@@ -35,7 +35,7 @@ TEST_F(RxMeasurements, MissingPowerOutputsMakeNoCallAndReadAsZero) {
     const int32_t s = openLinkedSession(1);
     uint16_t value = 9;
     int32_t status = 0;
-    const Lines lines = captureLines([&] { status = _Mob_WGetB96PowerValues(s, 5, &value, nullptr, kRxFile, kRxLine); });
+    const Lines lines = captureLines([&] { status = _Mob_WGetB96PowerValues(s, 5, &value, nullptr, kFile, kLine); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.back(), failureLine("Mob_WGetB96PowerValues( *value=9, *rmsdB=0.000000(dBm) ) = 0xbffc19f7"));
     EXPECT_EQ(KestrunSim_CallCount("WGetB96PowerValues"), 0u);
@@ -52,24 +52,24 @@ TEST_F(RxMeasurements, OffsetsAndMeansAreSignedAndSmIqMeansUnsigned) {
     uint16_t iMean = 0;
     uint16_t qMean = 0;
     Lines lines = captureLines([&] {
-        _Mob_WGetIQMeanValues(s, 7, &i, &q, kRxFile, kRxLine);
-        _Mob_WGetVR84SMIQValues(s, 255, &iMean, &qMean, kRxFile, kRxLine);
+        _Mob_WGetIQMeanValues(s, 7, &i, &q, kFile, kLine);
+        _Mob_WGetVR84SMIQValues(s, 255, &iMean, &qMean, kFile, kLine);
     });
-    EXPECT_EQ(lines, (Lines{rxCallLine("Mob_WGetIQMeanValues( Handle=1(COM1), bWhichBurst=7, &IValue, &QValue ) Sess=1"),
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WGetIQMeanValues( Handle=1(COM1), bWhichBurst=7, &IValue, &QValue ) Sess=1"),
                             successLine("Mob_WGetIQMeanValues( *IValue=-1, *QValue=-32768) = 0"),
-                            rxCallLine("Mob_WGetVR84SMIQValues( Handle=1(COM1), bMeasurements=255, &Imean, &Qmean ) Sess=1"),
+                            callLine("Mob_WGetVR84SMIQValues( Handle=1(COM1), bMeasurements=255, &Imean, &Qmean ) Sess=1"),
                             successLine("Mob_WGetVR84SMIQValues( *Imean=65535, *Qmean=2051) = 0")}));
 
     // The H73N pair is signed in both directions, for all its "w" names.
-    lines = captureLines([&] { _Mob_WWriteH73NIQOffsetAmplToZinlet(s, -32768, -1, 255, 0, kRxFile, kRxLine); });
-    EXPECT_EQ(lines.at(0), rxCallLine("Mob_WWriteH73NIQOffsetAmplToZinletHandle=1(COM1), wIOffset=-32768, wQOffset=-1, "
+    lines = captureLines([&] { _Mob_WWriteH73NIQOffsetAmplToZinlet(s, -32768, -1, 255, 0, kFile, kLine); });
+    EXPECT_EQ(lines.at(0), callLine("Mob_WWriteH73NIQOffsetAmplToZinletHandle=1(COM1), wIOffset=-32768, wQOffset=-1, "
                                       "bIAmplitude=255, bQAmplitude=0 ) Sess=1"));
     EXPECT_EQ(kestrun::lastCall("WWriteH73NIQOffsetAmplToZinlet"), "WWriteH73NIQOffsetAmplToZinlet(1, -32768, -1, 255, 0)");
     int16_t io = 0;
     int16_t qo = 0;
     uint8_t ia = 0;
     uint8_t qa = 0;
-    lines = captureLines([&] { _Mob_WReadH73NIQOffsetAmplFromZinlet(s, &io, &qo, &ia, &qa, kRxFile, kRxLine); });
+    lines = captureLines([&] { _Mob_WReadH73NIQOffsetAmplFromZinlet(s, &io, &qo, &ia, &qa, kFile, kLine); });
     EXPECT_EQ(lines.at(1), successLine("Mob_WReadH73NIQOffsetAmplFromZinlet( pwIOffset=-32768, *pwQOffset=-1, "
                                        "*pbIAmplitude=255, *pbQAmplitude=0) = 0"));
 }
@@ -81,12 +81,12 @@ TEST_F(RxMeasurements, AReaderOfARecordNeverStoredFailsWithTheStorageErrorAndKee
     uint8_t a[2] = {5, 6};
     int32_t status = 0;
     const Lines lines = captureLines([&] {
-        status = _Mob_WReadF84IQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &a[0], &a[1], kRxFile, kRxLine);
+        status = _Mob_WReadF84IQOffsetAmplFromZinlet(s, &o[0], &o[1], &o[2], &o[3], &a[0], &a[1], kFile, kLine);
     });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.at(1), failureLine("Mob_WReadF84IQOffsetAmplFromZinlet( *psGSMIOffset=1, *psGSMQOffset=2, "
                                        "*psPCNIOffset=3, *psPCNQOffset=4, *pbIAmplitude=5, *pbQAmplitude=6) = 0xbffc19f7"));
-    EXPECT_EQ(_Mob_GiveLastEeError(kRxFile, kRxLine), 2);
+    EXPECT_EQ(_Mob_GiveLastEeError(kFile, kLine), 2);
 }
 
 TEST_F(RxMeasurements, MissingIqOutputsMakeNoCall) {
@@ -95,12 +95,12 @@ TEST_F(RxMeasurements, MissingIqOutputsMakeNoCall) {
     uint8_t a = 0;
     uint16_t mean = 0;
     KestrunSim_ClearCallLog();
-    EXPECT_EQ(_Mob_WReadIQOffsetAmplFromZinlet(s, &o, &o, &o, nullptr, &a, &a, kRxFile, kRxLine), MOB_ERR_LIBRARY);
-    EXPECT_EQ(_Mob_WReadB96IQOffsetAmplFromZinlet(s, &o, &o, &o, &o, &o, &o, &a, nullptr, kRxFile, kRxLine),
+    EXPECT_EQ(_Mob_WReadIQOffsetAmplFromZinlet(s, &o, &o, &o, nullptr, &a, &a, kFile, kLine), MOB_ERR_LIBRARY);
+    EXPECT_EQ(_Mob_WReadB96IQOffsetAmplFromZinlet(s, &o, &o, &o, &o, &o, &o, &a, nullptr, kFile, kLine),
               MOB_ERR_LIBRARY);
-    EXPECT_EQ(_Mob_WReadH73NIQOffsetAmplFromZinlet(s, nullptr, &o, &a, &a, kRxFile, kRxLine), MOB_ERR_LIBRARY);
-    EXPECT_EQ(_Mob_WGetIQMeanValues(s, 0, &o, nullptr, kRxFile, kRxLine), MOB_ERR_LIBRARY);
-    EXPECT_EQ(_Mob_WGetVR84SMIQValues(s, 1, nullptr, &mean, kRxFile, kRxLine), MOB_ERR_LIBRARY);
+    EXPECT_EQ(_Mob_WReadH73NIQOffsetAmplFromZinlet(s, nullptr, &o, &a, &a, kFile, kLine), MOB_ERR_LIBRARY);
+    EXPECT_EQ(_Mob_WGetIQMeanValues(s, 0, &o, nullptr, kFile, kLine), MOB_ERR_LIBRARY);
+    EXPECT_EQ(_Mob_WGetVR84SMIQValues(s, 1, nullptr, &mean, kFile, kLine), MOB_ERR_LIBRARY);
     EXPECT_EQ(KestrunSim_CallLogSize(), 0u);
 }
 
@@ -113,18 +113,17 @@ TEST_F(RxMeasurements, TheDriftRecordIsDumpedAfterTheAnswerWhateverTheOutcome) {
         Lines expected;
     };
     const Case cases[] = {
-        {3, true, {rxCallLine(call), successLine(answer + "0"),
+        {3, true, {callLine(call), successLine(answer + "0"),
                    infoLine("pIQValues={ 0x01 0000 0xfe 0xff 0x03 0000 0xfd 0xff }")}},
-        {3, false, {rxCallLine(withClosedLink(call)), failureLine(answer + "0xbffc19f7"),
+        {3, false, {callLine(withClosedLink(call)), failureLine(answer + "0xbffc19f7"),
                     infoLine("pIQValues={ 0x11 0x22 0x33 0x44 0x55 0x66 0x77 0x88 }")}},
-        {2, true, {rxCallLine(call), successLine(answer + "0")}},
+        {2, true, {callLine(call), successLine(answer + "0")}},
     };
     for (const Case& c : cases) {
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t s = c.linked ? openLinkedSession(c.level) : openSession(c.level);
         IQValues values{{0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}};
-        const Lines lines = captureLines([&] { _Mob_WGetIQDriftValues(s, &values, kRxFile, kRxLine); });
+        const Lines lines = captureLines([&] { _Mob_WGetIQDriftValues(s, &values, kFile, kLine); });
         EXPECT_EQ(lines, c.expected) << "level " << c.level << (c.linked ? " linked" : " closed");
     }
 }
@@ -132,7 +131,7 @@ TEST_F(RxMeasurements, TheDriftRecordIsDumpedAfterTheAnswerWhateverTheOutcome) {
 TEST_F(RxMeasurements, ANullDriftRecordIsRefusedUntraced) {
     const int32_t s = openLinkedSession(9);
     int32_t status = 0;
-    const Lines lines = captureLines([&] { status = _Mob_WGetIQDriftValues(s, nullptr, kRxFile, kRxLine); });
+    const Lines lines = captureLines([&] { status = _Mob_WGetIQDriftValues(s, nullptr, kFile, kLine); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
     EXPECT_EQ(KestrunSim_CallCount("WGetIQDriftValues"), 0u);

@@ -14,7 +14,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kFile[] = "main";
 constexpr int32_t kLine = 60;
 
 class SensorOps : public DriverFixture {};

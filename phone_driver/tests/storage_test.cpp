@@ -20,24 +20,12 @@
 namespace halvar::test {
 namespace {
 
-const char kFile[] = "main";
 constexpr int32_t kLine = 5;
 
 std::string callLine(const std::string& text) { return callLineAt(text, kLine); }
 
-std::vector<uint8_t> counting(size_t n) {
-    std::vector<uint8_t> bytes(n);
-    std::iota(bytes.begin(), bytes.end(), uint8_t{1});
-    return bytes;
-}
-
 class Storage : public DriverFixture {
 protected:
-    int32_t run(const std::function<int32_t()>& operation, Lines& lines) {
-        int32_t status = 0;
-        lines = captureLines([&] { status = operation(); });
-        return status;
-    }
     static void putZinlet(uint16_t id, std::vector<uint8_t> data, uint8_t version = 1) {
         ASSERT_EQ(KestrunSim_PutBlock(KESTRUN_AREA_ZINLET, id, version, data.data(),
                                       static_cast<uint16_t>(data.size())), 0);
@@ -70,7 +58,7 @@ TEST_F(Storage, WrittenValuesReadBack) {
 
 TEST_F(Storage, ClosedLinkFailsWithoutOutsideCallAndStillDumpsTheInput) {
     const int32_t s = openSession(4);
-    const std::vector<uint8_t> data = counting(25);
+    const std::vector<uint8_t> data = counting<uint8_t>(25, 1);
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WWriteZamberBlock(s, 9, 25, '1', data.data(), kFile, kLine); }, lines),
               MOB_ERR_LIBRARY);
@@ -128,7 +116,7 @@ TEST_F(Storage, PreconditionsAreRefusedBeforeTheLookupUntraced) {
 
 TEST_F(Storage, ReadDumpsTheBlockAfterTheAnswerAndNeverWritesPastTheRoomGiven) {
     const int32_t s = openLinkedSession(3);
-    putZinlet(40, counting(12), 2);
+    putZinlet(40, counting<uint8_t>(12, 1), 2);
     std::array<uint8_t, 16> buffer{};
     buffer.fill(0xEE);
     uint16_t size = 8;  // room for 8 bytes only
@@ -202,7 +190,7 @@ TEST_F(Storage, SpaceFiguresFollowWritesDeletesAndGarbageCollection) {
     const int32_t s = openLinkedSession(0);
     KestrunSim_SetAreaCapacity(KESTRUN_AREA_ZAMBER, 1000);
     ASSERT_EQ(_Mob_WEraseCompleteZamber(s, kFile, kLine), 0);
-    const std::vector<uint8_t> data = counting(100);
+    const std::vector<uint8_t> data = counting<uint8_t>(100, 1);
     auto space = [&] {
         uint32_t now = 0, afterGc = 0, blocks = 0;
         EXPECT_EQ(_Mob_WGiveSpaceInfoZamber(s, &now, &afterGc, &blocks, kFile, kLine), 0);
@@ -223,9 +211,9 @@ TEST_F(Storage, SpaceFiguresFollowWritesDeletesAndGarbageCollection) {
 
 TEST_F(Storage, FailuresLeaveTheStorageErrorNumberAndItsText) {
     const int32_t s = openLinkedSession(0);
-    putZinlet(3, counting(8));
+    putZinlet(3, counting<uint8_t>(8, 1));
     KestrunSim_SetAreaCapacity(KESTRUN_AREA_ZINLET, 100);
-    const std::vector<uint8_t> big = counting(61);
+    const std::vector<uint8_t> big = counting<uint8_t>(61, 1);
     uint8_t data[16] = {};
     struct Case {
         const char* what;
@@ -301,7 +289,7 @@ TEST_F(Storage, EesSessionlessOperationsTraceAtTheLevelInForce) {
     EXPECT_EQ(maxBlock, 255);
 
     ASSERT_EQ(_Mob_WEesInit(s, kFile, kLine), 0);  // level 3 in force again
-    const std::vector<uint8_t> data = counting(3);
+    const std::vector<uint8_t> data = counting<uint8_t>(3, 1);
     ASSERT_EQ(_Mob_WEesWriteBlock(s, 12, 3, data.data(), kFile, kLine), 0);
     struct Case {
         uint16_t block;
@@ -346,7 +334,7 @@ TEST_F(Storage, EesTextQueriesHandTheDriversPointerOnAndShowAMissingText) {
 
 TEST_F(Storage, BackupAndRestoreThroughAFileGiveBackTheSameBlocks) {
     const int32_t s = openLinkedSession(1);
-    putZinlet(5, counting(40), 3);
+    putZinlet(5, counting<uint8_t>(40, 1), 3);
     putZinlet(6, {}, 9);
     const std::string path = (std::filesystem::current_path() / "zinlet.bak").string();
     Lines lines;
@@ -372,7 +360,7 @@ TEST_F(Storage, BackupAndRestoreThroughAFileGiveBackTheSameBlocks) {
     uint16_t size = 0;
     std::array<uint8_t, 40> data{};
     EXPECT_EQ(KestrunSim_GetBlock(KESTRUN_AREA_ZAMBER, 5, &version, data.data(), 40, &size), 0);
-    EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.end()), counting(40));
+    EXPECT_EQ(std::vector<uint8_t>(data.begin(), data.end()), counting<uint8_t>(40, 1));
     EXPECT_EQ(version, 3);
     EXPECT_EQ(KestrunSim_GetBlock(KESTRUN_AREA_ZAMBER, 6, &version, nullptr, 0, &size), 0);
     EXPECT_EQ(version, 9);
@@ -391,7 +379,7 @@ TEST_F(Storage, FileOpenTracesSuccessEvenWhenTheDriverGivesNoFile) {
 
 TEST_F(Storage, MemoryRangesDumpTheirBytesInEitherAddressOrder) {
     const int32_t s = openLinkedSession(3);
-    const std::vector<uint8_t> data = counting(4);
+    const std::vector<uint8_t> data = counting<uint8_t>(4, 1);
     Lines lines;
     EXPECT_EQ(run([&] { return _Mob_WPokeMemory(s, 0x104, 0x100, data.data(), kFile, kLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{callLine("Mob_WPokeMemory( Handle=1(COM1), dwStartAddress=0x104(hex), "

@@ -47,7 +47,7 @@ kestrun::RampKey storedKey(IndexRampModel model) {
 
 std::vector<RampCase> rampCases() {
     const auto w = [](auto f, IndexRampModel m) {
-        return [f, m](int32_t s, uint8_t* r) { return f(s, keyOf(m), 200, 1, 2, r, kTxFile, kTxLine); };
+        return [f, m](int32_t s, uint8_t* r) { return f(s, keyOf(m), 200, 1, 2, r, kFile, kTxLine); };
     };
     return {
         {"H73N writer", IndexRampModel::H73N, true, 32, 4, "pbIndexRamp",
@@ -65,9 +65,9 @@ std::vector<RampCase> rampCases() {
         {"DR84 writer", IndexRampModel::DR84, true, 64, 7, "pbIndexRamp",
          w(_Mob_WWriteDR84IndexRampToZinlet, IndexRampModel::DR84)},
         {"B96Zv Sar writer", IndexRampModel::B96ZvSar, true, 32, 4, "pbIndexRamp",
-         [](int32_t s, uint8_t* r) { return _Mob_WWriteB96ZvIndexRampToZinletSar(s, kBand, 200, 1, 2, 2, r, kTxFile, kTxLine); }},
+         [](int32_t s, uint8_t* r) { return _Mob_WWriteB96ZvIndexRampToZinletSar(s, kBand, 200, 1, 2, 2, r, kFile, kTxLine); }},
         {"B96Zv Sar reader", IndexRampModel::B96ZvSar, false, 32, 4, "pbIndexRamp",
-         [](int32_t s, uint8_t* r) { return _Mob_WReadB96ZvIndexRampFromZinletSar(s, kBand, 200, 1, 2, 2, r, kTxFile, kTxLine); }},
+         [](int32_t s, uint8_t* r) { return _Mob_WReadB96ZvIndexRampFromZinletSar(s, kBand, 200, 1, 2, 2, r, kFile, kTxLine); }},
         {"B96Dz reader", IndexRampModel::B96Dz, false, 32, 4, "pbIndexRamp",
          w(_Mob_WReadB96DzIndexRampFromZinlet, IndexRampModel::B96Dz)},
         {"H73N reader", IndexRampModel::H73N, false, 32, 4, "pbRamp",
@@ -125,7 +125,7 @@ TEST_F(TxIndexRamps, WriterOnClosedLinkDumpsItsHalfRampBeforeTheErrorAnswer) {
     const int32_t s = openSession(3);
     std::vector<uint8_t> ramp = counting<uint8_t>(64, 1);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WWriteB96ZvIndexRampToZinlet(s, 4, 5, 0, 1, ramp.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WWriteB96ZvIndexRampToZinlet(s, 4, 5, 0, 1, ramp.data(), kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WWriteB96ZvIndexRampToZinlet( Handle=-1(COM1), eBandInfo=4(PCS_1900), "
                                        "cPowerClass=5, eTemp=0(LowTemp), eVolt=1(NormalVoltage), &pbIndexRamp ) Sess=1"),
@@ -143,7 +143,7 @@ TEST_F(TxIndexRamps, ReaderWhoseCallFailsDumpsTheUnchangedArrayAfterTheErrorAnsw
     const int32_t s = openLinkedSession(3);
     std::vector<uint8_t> ramp(32, 0x5A);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadDR84IndexRampFromZinlet(s, 7, 0, 2, 0, ramp.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadDR84IndexRampFromZinlet(s, 7, 0, 2, 0, ramp.data(), kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WReadDR84IndexRampFromZinlet( Handle=1(COM1), eBandInfo=7(GSM_850), "
                                        "cPowerClass=0, eTemp=2(HighTemp), eVolt=0(LowVoltage), &pbRamp ) Sess=1"),
@@ -162,7 +162,7 @@ TEST_F(TxIndexRamps, LateTracingReadersShowTheirSelectorsInTheAnswerLineOnly) {
     const int32_t s = openLinkedSession(1);
     std::vector<uint8_t> ramp(32, 0);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadB96DzIndexRampFromZinlet(s, 3, 200, 7, 1, ramp.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadB96DzIndexRampFromZinlet(s, 3, 200, 7, 1, ramp.data(), kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WReadB96DzIndexRampFromZinlet( Handle=1(COM1) Sess=1"),
                             failureLine("Mob_WReadB96DzIndexRampFromZinlet( Handle=1(COM1), eBandInfo=3(DCS_1800), "
@@ -172,7 +172,7 @@ TEST_F(TxIndexRamps, LateTracingReadersShowTheirSelectorsInTheAnswerLineOnly) {
     EXPECT_EQ(kestrun::phone().error.code, KESTRUN_ERR_PARAMETER);
 
     phone().indexRamps[IndexRampModel::B96ZvSar][{3, 200, 1, 1, 4}] = kestrun::IndexRamp{};
-    EXPECT_EQ(run([&] { return _Mob_WReadB96ZvIndexRampFromZinletSar(s, 3, 200, 1, 1, 4, ramp.data(), kTxFile, kTxLine); },
+    EXPECT_EQ(run([&] { return _Mob_WReadB96ZvIndexRampFromZinletSar(s, 3, 200, 1, 1, 4, ramp.data(), kFile, kTxLine); },
                   lines),
               0);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WReadB96ZvIndexRampFromZinletSar( Handle=1(COM1) Sess=1"),
@@ -186,7 +186,7 @@ TEST_F(TxIndexRamps, PowerClassReachesThePhoneUnsigned) {
     const int32_t s = openLinkedSession(1);
     const std::vector<uint8_t> ramp = counting<uint8_t>(32, 1);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WWriteH73NIndexRampToZinlet(s, 0, 200, 0, 0, ramp.data(), kTxFile, kTxLine); }, lines), 0);
+    EXPECT_EQ(run([&] { return _Mob_WWriteH73NIndexRampToZinlet(s, 0, 200, 0, 0, ramp.data(), kFile, kTxLine); }, lines), 0);
     EXPECT_EQ(lines.front(), txCallLine("Mob_WWriteH73NIndexRampToZinlet( Handle=1(COM1), eMobileSystem=0(Gsm), "
                                         "cPowerClass=200, eTemp=0(LowTemp), eVolt=0(LowVoltage), &pbIndexRamp ) Sess=1"));
     const auto& stored = phone().indexRamps[IndexRampModel::H73N];
@@ -199,13 +199,13 @@ TEST_F(TxIndexRamps, PowerClassReachesThePhoneUnsigned) {
 TEST_F(TxIndexRamps, NullRampIsNeverHandedToThePhone) {
     const int32_t s = openLinkedSession(3);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadF84IndexRampFromZinlet(s, 0, 1, 1, 1, nullptr, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadF84IndexRampFromZinlet(s, 0, 1, 1, 1, nullptr, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
-    EXPECT_EQ(run([&] { return _Mob_WWriteF84IndexRampToZinlet(0, 0, 1, 1, 1, nullptr, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WWriteF84IndexRampToZinlet(0, 0, 1, 1, 1, nullptr, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
 
-    EXPECT_EQ(run([&] { return _Mob_WReadB96DzIndexRampFromZinlet(s, 3, 1, 1, 1, nullptr, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadB96DzIndexRampFromZinlet(s, 3, 1, 1, 1, nullptr, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WReadB96DzIndexRampFromZinlet( Handle=1(COM1) Sess=1"),
                             failureLine("Mob_WReadB96DzIndexRampFromZinlet( Handle=1(COM1), eBandInfo=3(DCS_1800), "

@@ -19,7 +19,7 @@ TEST_F(TxKeyValues, WriterOnClosedLinkDumpsAll174ValuesBeforeTheErrorAnswer) {
     const int32_t s = openSession(3);
     const std::vector<uint16_t> values = counting<uint16_t>(MOB_KEY_VALUE_COUNT, 0xFF00);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WWriteDR84IndexKeyValuesToZinlet(s, 3, values.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WWriteDR84IndexKeyValuesToZinlet(s, 3, values.data(), kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     ASSERT_EQ(lines.size(), 20u);  // call, 17 lines of ten values and one of four, answer
     EXPECT_EQ(lines[0], txCallLine("Mob_WWriteDR84IndexKeyValuesToZinlet( Handle=-1(COM1), eBandINfo=3(DCS_1800), "
@@ -36,7 +36,7 @@ TEST_F(TxKeyValues, RefusedReadGivesKeyValuesStatusAndDumpsAfterTheAnswer) {
     const int32_t s = openLinkedSession(3);
     std::vector<uint16_t> values(MOB_KEY_VALUE_COUNT, 7);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadB96ZvIndexKeyValuesFromZinlet(s, 2, values.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadB96ZvIndexKeyValuesFromZinlet(s, 2, values.data(), kFile, kTxLine); }, lines),
               MOB_ERR_KEY_VALUES);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0], txCallLine("Mob_WReadB96ZvIndexKeyValuesFromZinlet( Handle=1(COM1), eBandInfo=2(R_GSM_900), "
@@ -56,7 +56,7 @@ TEST_F(TxKeyValues, ReaderOnClosedLinkGivesLibraryStatusNotKeyValues) {
     const int32_t s = openSession(3);
     std::vector<uint16_t> values(MOB_KEY_VALUE_COUNT, 0x1234);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadH73NIndexKeyValuesFromZinlet(s, 9, values.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadH73NIndexKeyValuesFromZinlet(s, 9, values.data(), kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0], txCallLine("Mob_WReadH73NIndexKeyValuesFromZinlet( Handle=-1(COM1), eMobileSystem=9(not supported), "
@@ -70,7 +70,7 @@ TEST_F(TxKeyValues, KeyOutsideItsTableIsPassedOn) {
     const int32_t s = openLinkedSession(1);
     std::vector<uint16_t> values(MOB_KEY_VALUE_COUNT, 0);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadB96ZvIndexKeyValuesFromZinlet(s, 9, values.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadB96ZvIndexKeyValuesFromZinlet(s, 9, values.data(), kFile, kTxLine); }, lines),
               MOB_ERR_KEY_VALUES);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WReadB96ZvIndexKeyValuesFromZinlet( Handle=1(COM1), eBandInfo=9(not supported), "
                                        "&pwKeyValues ) Sess=1"),
@@ -102,13 +102,13 @@ TEST_F(TxKeyValues, TablesMoveExactly174Values) {
     for (const Model& m : models) {
         SCOPED_TRACE(static_cast<int>(m.store));
         GuardedBytes written(given.data(), kTableBytes);
-        ASSERT_EQ(m.write(s, 1, reinterpret_cast<const uint16_t*>(written.data()), kTxFile, kTxLine), 0);
+        ASSERT_EQ(m.write(s, 1, reinterpret_cast<const uint16_t*>(written.data()), kFile, kTxLine), 0);
         const kestrun::KeyValues& stored = phone().keyValues[m.store][1];
         EXPECT_EQ(std::vector<uint16_t>(stored.begin(), stored.end()), given);
 
         const std::vector<uint16_t> zeros(MOB_KEY_VALUE_COUNT, 0);
         GuardedBytes read(zeros.data(), kTableBytes);
-        ASSERT_EQ(m.read(s, 1, reinterpret_cast<uint16_t*>(read.data()), kTxFile, kTxLine), 0);
+        ASSERT_EQ(m.read(s, 1, reinterpret_cast<uint16_t*>(read.data()), kFile, kTxLine), 0);
         const uint16_t* values = reinterpret_cast<const uint16_t*>(read.data());
         EXPECT_EQ(std::vector<uint16_t>(values, values + MOB_KEY_VALUE_COUNT), given);
     }

@@ -36,14 +36,13 @@ TEST_F(TxPwm, BlockWriteReturnsItsCodeAndAlwaysAnswersInTheSuccessForm) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        forgetAllSessions();
-        KestrunSim_Reset();
+        startOver();
         const int32_t open = c.linked ? openLinkedSession(4) : openSession(4);
         const int32_t session = c.session == 0 ? open : (c.session == -100 ? 0 : c.session);
         if (c.answer) KestrunSim_ForceResult("WWriteF84TXPWMBlockV2Cond", 1, *c.answer);
         phone().f84BlockCondition = c.condition;
         Lines lines;
-        EXPECT_EQ(run([&] { return _Mob_WWriteF84TXPWMBlockV2Cond(session, kTxFile, kTxLine); }, lines), c.code);
+        EXPECT_EQ(run([&] { return _Mob_WWriteF84TXPWMBlockV2Cond(session, kFile, kTxLine); }, lines), c.code);
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(phone().f84BlocksWritten, c.what == std::string("written") ? 1u : 0u);
     }
@@ -55,9 +54,9 @@ TEST_F(TxPwm, ReferencesPrintUnsigned) {
     uint16_t temp = 0;
     uint16_t volt = 0;
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadB96TXPWMRefsFromZinlet(s, &temp, &volt, kTxFile, kTxLine); }, lines), 0);
+    EXPECT_EQ(run([&] { return _Mob_WReadB96TXPWMRefsFromZinlet(s, &temp, &volt, kFile, kTxLine); }, lines), 0);
     EXPECT_EQ(lines.back(), successLine("WReadB96TXPWMRefsFromZinlet( *pRefTemp=32769, *pRefVolt=65535 ) = 0"));
-    EXPECT_EQ(run([&] { return _Mob_WWriteF84TXPWMRefsToZinlet(s, 0x8000, 65535, kTxFile, kTxLine); }, lines), 0);
+    EXPECT_EQ(run([&] { return _Mob_WWriteF84TXPWMRefsToZinlet(s, 0x8000, 65535, kFile, kTxLine); }, lines), 0);
     EXPECT_EQ(lines.front(),
               txCallLine("Mob_WWriteF84TXPWMRefsToZinlet( Handle=1(COM1), RefTemp=32768, RefVolt=65535) Sess=1"));
     EXPECT_EQ(phone().f84Refs, (kestrun::TxPwmRefs{0x8000, 0xFFFF}));
@@ -71,13 +70,13 @@ TEST_F(TxPwm, ReadWithAMissingOutputIsAnsweredWithoutACall) {
     uint8_t pcs = 11;
     uint16_t temp = 5;
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadTXPWMFromZinlet(s, &gsm, nullptr, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WReadTXPWMFromZinlet(s, &gsm, nullptr, kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.back(), failureLine("Mob_WReadTXPWMFromZinlet( *pbGSMPWMValue=7, *pbPCNPWMValue=0 ) = 0xbffc19f7"));
-    EXPECT_EQ(run([&] { return _Mob_WReadDR84PreChargeRampValue(s, &gsm, nullptr, &pcs, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadDR84PreChargeRampValue(s, &gsm, nullptr, &pcs, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.back(), failureLine("Mob_WReadDR84PreChargeRampValue( *pbGSMPWMValue=7, *pbPCNPWMValue=0, "
                                         "*bPCSPWMValue=11 ) = 0xbffc19f7"));
-    EXPECT_EQ(run([&] { return _Mob_WReadF84TXPWMRefsFromZinlet(s, &temp, nullptr, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadF84TXPWMRefsFromZinlet(s, &temp, nullptr, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.back(), failureLine("WReadF84TXPWMRefsFromZinlet( *pRefTemp=5, *pRefVolt=0 ) = 0xbffc19f7"));
     EXPECT_EQ(KestrunSim_CallCount("WReadTXPWMFromZinlet") + KestrunSim_CallCount("WReadDR84PreChargeRampValue") +

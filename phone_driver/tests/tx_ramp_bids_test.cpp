@@ -13,7 +13,7 @@ TEST_F(TxRampBids, WordBidDumpsItsRampBeforeTheCallLine) {
     const int32_t s = openLinkedSession(3);
     const std::vector<uint16_t> ramp = counting<uint16_t>(MOB_WORD_RAMP_SIZE, 0x9c40);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WSetRampBid(s, ramp.data(), kTxFile, kTxLine); }, lines), 0);
+    EXPECT_EQ(run([&] { return _Mob_WSetRampBid(s, ramp.data(), kFile, kTxLine); }, lines), 0);
     EXPECT_EQ(lines, (Lines{infoLine("pwRamp={ 0x9c40 0x9c41 0x9c42 0x9c43 0x9c44 0x9c45 0x9c46 0x9c47 0x9c48 0x9c49 "),
                             infoLine("         0x9c4a 0x9c4b 0x9c4c 0x9c4d 0x9c4e 0x9c4f 0x9c50 0x9c51 0x9c52 0x9c53 "),
                             infoLine("         0x9c54 0x9c55 0x9c56 0x9c57 0x9c58 0x9c59 0x9c5a 0x9c5b 0x9c5c 0x9c5d "),
@@ -29,7 +29,7 @@ TEST_F(TxRampBids, IndexBidOnClosedLinkDumpsItsBytesThenAnswersTheError) {
     const int32_t s = openSession(3);
     const std::vector<uint8_t> ramp = counting<uint8_t>(MOB_INDEX_BID_SIZE, 0x1e);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WSetB96IndexRampBid(s, ramp.data(), kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WSetB96IndexRampBid(s, ramp.data(), kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{infoLine("pwRamp={ 0x1e 0x1f 0x20 0x21 0x22 0x23 0x24 0x25 0x26 0x27 "),
                             infoLine("         0x28 0x29 0x2a 0x2b 0x2c 0x2d 0x2e 0x2f 0x30 0x31 "),
                             infoLine("         0x32 0x33 0x34 0x35 0x36 0x37 0x38 0x39 0x3a 0x3b "),
@@ -44,7 +44,7 @@ TEST_F(TxRampBids, J73BidDumpsBothRampsAfterTheCallLine) {
     const std::vector<uint16_t> up = counting<uint16_t>(MOB_J73_RAMP_SIZE, 100);
     const std::vector<uint16_t> down = counting<uint16_t>(MOB_J73_RAMP_SIZE, 200);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 0, 3, 16, 700, up.data(), down.data(), kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 0, 3, 16, 700, up.data(), down.data(), kFile, kTxLine); }, lines),
               0);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WSetJ73RampBid( Handle=1(COM1), eRampType=0(KEY_VALUES), prechargeSize=3, "
                                        "shapeSize=16, prechargeValue=700, &upRamp, &downRamp ) Sess=1"),
@@ -65,7 +65,7 @@ TEST_F(TxRampBids, J73BidWithMissingRampNotesItAndStillCallsThePhone) {
     phone().j73Bid = before;
     const std::vector<uint16_t> down(MOB_J73_RAMP_SIZE, 9);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 2, 1, 2, 3, nullptr, down.data(), kTxFile, kTxLine); }, lines), 0);
+    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 2, 1, 2, 3, nullptr, down.data(), kFile, kTxLine); }, lines), 0);
     const Lines expected{txCallLine("Mob_WSetJ73RampBid( Handle=1(COM1), eRampType=2(TEST_VALUE), prechargeSize=1, "
                                     "shapeSize=2, prechargeValue=3, &upRamp, &downRamp ) Sess=1"),
                          txInfoAtLine("upRamp=NULL OR downRamp=NULL"), successLine("Mob_WSetJ73RampBid() = 0")};
@@ -74,7 +74,7 @@ TEST_F(TxRampBids, J73BidWithMissingRampNotesItAndStillCallsThePhone) {
     EXPECT_EQ(phone().j73Bid->up, before.up);
     EXPECT_EQ(std::vector<uint16_t>(phone().j73Bid->down.begin(), phone().j73Bid->down.end()), down);
 
-    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 2, 1, 2, 3, nullptr, nullptr, kTxFile, kTxLine); }, lines), 0);
+    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 2, 1, 2, 3, nullptr, nullptr, kFile, kTxLine); }, lines), 0);
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(KestrunSim_CallCount("WSetJ73RampBid"), 2u);
 }
@@ -82,7 +82,7 @@ TEST_F(TxRampBids, J73BidWithMissingRampNotesItAndStillCallsThePhone) {
 TEST_F(TxRampBids, RampTypeOutsideItsTableIsPassedOn) {
     const int32_t s = openLinkedSession(1);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 5, 255, 0, 65535, nullptr, nullptr, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WSetJ73RampBid(s, 5, 255, 0, 65535, nullptr, nullptr, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.front(), txCallLine("Mob_WSetJ73RampBid( Handle=1(COM1), eRampType=5(not supported), "
                                         "prechargeSize=255, shapeSize=0, prechargeValue=65535, &upRamp, &downRamp ) Sess=1"));
@@ -97,7 +97,7 @@ TEST_F(TxRampBids, ConversionReportsSuccessWhateverThePhoneAnswers) {
     const std::vector<uint16_t> block(MOB_WORD_RAMP_SIZE, 0x0100);
     std::vector<uint16_t> ramp(MOB_WORD_RAMP_SIZE, 0);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WCalculateNormalizedRamp(0, block.data(), ramp.data(), kTxFile, kTxLine); }, lines), 0);
+    EXPECT_EQ(run([&] { return _Mob_WCalculateNormalizedRamp(0, block.data(), ramp.data(), kFile, kTxLine); }, lines), 0);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], txCallLine("Mob_WCalculateNormalizedRamp( wTopValue=0, &pwBlockRamp, &pwRamp )"));
     EXPECT_EQ(lines[1], infoLine("pwBlockRamp={ 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 0x0100 "));
@@ -108,10 +108,10 @@ TEST_F(TxRampBids, ConversionReportsSuccessWhateverThePhoneAnswers) {
     EXPECT_EQ(ramp, std::vector<uint16_t>(MOB_WORD_RAMP_SIZE, 0));
 
     // At top value 1024 a normalised ramp equals its block ramp, both ways.
-    EXPECT_EQ(_Mob_WCalculateNormalizedRamp(1024, block.data(), ramp.data(), kTxFile, kTxLine), 0);
+    EXPECT_EQ(_Mob_WCalculateNormalizedRamp(1024, block.data(), ramp.data(), kFile, kTxLine), 0);
     EXPECT_EQ(ramp, block);
     std::vector<uint16_t> back(MOB_WORD_RAMP_SIZE, 0);
-    EXPECT_EQ(_Mob_WCalculateBlockRamp(4096, ramp.data(), back.data(), kTxFile, kTxLine), 0);
+    EXPECT_EQ(_Mob_WCalculateBlockRamp(4096, ramp.data(), back.data(), kFile, kTxLine), 0);
     EXPECT_EQ(back, std::vector<uint16_t>(MOB_WORD_RAMP_SIZE, 0x0400));
 }
 
@@ -120,9 +120,9 @@ TEST_F(TxRampBids, ConversionRefusesNullRampsUntraced) {
     openLinkedSession(9);
     std::vector<uint16_t> ramp(MOB_WORD_RAMP_SIZE, 0);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WCalculateBlockRamp(1, nullptr, nullptr, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WCalculateBlockRamp(1, nullptr, nullptr, kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
-    EXPECT_EQ(run([&] { return _Mob_WCalculateNormalizedRamp(1, ramp.data(), nullptr, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WCalculateNormalizedRamp(1, ramp.data(), nullptr, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
     EXPECT_EQ(KestrunSim_CallCount("WCalculateBlockRamp") + KestrunSim_CallCount("WCalculateNormalizedRamp"), 0u);

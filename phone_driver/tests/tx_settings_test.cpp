@@ -31,7 +31,7 @@ TEST_F(TxSettings, WriteOnClosedLinkDumpsTheBlockBeforeTheErrorAnswer) {
     const int32_t s = openSession(3);
     const PrechargeBlock block = block40();
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WWritePrechargeBlockToZinlet(s, &block, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WWritePrechargeBlockToZinlet(s, &block, kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     Lines expected{txCallLine("Mob_WWritePrechargeBlockToZinlet(Handle=-1(COM1), &pPrechargeBlock ) Sess=1")};
     expected.insert(expected.end(), dumpOf40().begin(), dumpOf40().end());
     expected.push_back(failureLine("Mob_WWritePrechargeBlockToZinlet( *pPrechargeBlock ) = 0xbffc19f7"));
@@ -43,7 +43,7 @@ TEST_F(TxSettings, ReadOnClosedLinkDumpsTheUnchangedBlockAfterTheErrorAnswer) {
     const int32_t s = openSession(3);
     PrechargeBlock block = block40();
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadPrechargeBlockFromZinlet(s, &block, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WReadPrechargeBlockFromZinlet(s, &block, kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     Lines expected{txCallLine("Mob_WReadPrechargeBlockFromZinlet(Handle=-1(COM1), &pPrechargeBlock ) Sess=1"),
                    failureLine("Mob_WReadPrechargeBlockFromZinlet( *pPrechargeBlock ) = 0xbffc19f7")};
     expected.insert(expected.end(), dumpOf40().begin(), dumpOf40().end());
@@ -51,7 +51,7 @@ TEST_F(TxSettings, ReadOnClosedLinkDumpsTheUnchangedBlockAfterTheErrorAnswer) {
 
     // Below the dump level only the call and answer lines.
     const int32_t level2 = openSession(2, 2);
-    EXPECT_EQ(run([&] { return _Mob_WReadPrechargeBlockFromZinlet(level2, &block, kTxFile, kTxLine); }, lines),
+    EXPECT_EQ(run([&] { return _Mob_WReadPrechargeBlockFromZinlet(level2, &block, kFile, kTxLine); }, lines),
               MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WReadPrechargeBlockFromZinlet(Handle=-1(COM2), &pPrechargeBlock ) Sess=2"),
                             failureLine("Mob_WReadPrechargeBlockFromZinlet( *pPrechargeBlock ) = 0xbffc19f7")}));
@@ -65,7 +65,7 @@ TEST_F(TxSettings, PrechargeBlockMovesExactly38Bytes) {
     Lines lines;
     EXPECT_EQ(run([&] {
                   return _Mob_WWritePrechargeBlockToZinlet(s, reinterpret_cast<const PrechargeBlock*>(written.data()),
-                                                           kTxFile, kTxLine);
+                                                           kFile, kTxLine);
               },
                   lines),
               0);
@@ -75,7 +75,7 @@ TEST_F(TxSettings, PrechargeBlockMovesExactly38Bytes) {
     const PrechargeBlock zero{};
     GuardedBytes read(&zero, sizeof zero);
     EXPECT_EQ(run([&] {
-                  return _Mob_WReadPrechargeBlockFromZinlet(s, reinterpret_cast<PrechargeBlock*>(read.data()), kTxFile,
+                  return _Mob_WReadPrechargeBlockFromZinlet(s, reinterpret_cast<PrechargeBlock*>(read.data()), kFile,
                                                             kTxLine);
               },
                   lines),
@@ -91,11 +91,11 @@ TEST_F(TxSettings, PrechargeBlockMovesExactly38Bytes) {
 // block stored the phone refuses it.
 TEST_F(TxSettings, J73CorrectionWorksOnTheStoredBlock) {
     const int32_t s = openLinkedSession(0);
-    EXPECT_EQ(_Mob_WCorrectJ73PrechargeBlock(s, kTxFile, kTxLine), MOB_ERR_LIBRARY);
+    EXPECT_EQ(_Mob_WCorrectJ73PrechargeBlock(s, kFile, kTxLine), MOB_ERR_LIBRARY);
     EXPECT_EQ(kestrun::phone().error.storageError, 2);
     const PrechargeBlock block = block40();
-    ASSERT_EQ(_Mob_WWritePrechargeBlockToZinlet(s, &block, kTxFile, kTxLine), 0);
-    EXPECT_EQ(_Mob_WCorrectJ73PrechargeBlock(s, kTxFile, kTxLine), 0);
+    ASSERT_EQ(_Mob_WWritePrechargeBlockToZinlet(s, &block, kFile, kTxLine), 0);
+    EXPECT_EQ(_Mob_WCorrectJ73PrechargeBlock(s, kFile, kTxLine), 0);
     const KestrunPrechargeBlock& corrected = *phone().prechargeBlock;
     EXPECT_EQ(corrected.wPrechargeSize, 9);
     EXPECT_EQ(corrected.waGSM[8], 9);
@@ -105,7 +105,7 @@ TEST_F(TxSettings, J73CorrectionWorksOnTheStoredBlock) {
 TEST_F(TxSettings, NullBlockIsRefusedUntraced) {
     const int32_t s = openLinkedSession(9);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WReadPrechargeBlockFromZinlet(s, nullptr, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WReadPrechargeBlockFromZinlet(s, nullptr, kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, Lines{});
     EXPECT_EQ(KestrunSim_CallCount("WReadPrechargeBlockFromZinlet"), 0u);
 }
@@ -114,11 +114,11 @@ TEST_F(TxSettings, NullBlockIsRefusedUntraced) {
 TEST_F(TxSettings, EnumerationValuesArePassedOnUnchanged) {
     const int32_t s = openLinkedSession(1);
     Lines lines;
-    EXPECT_EQ(run([&] { return _Mob_WSetPaComp(s, 5, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WSetPaComp(s, 5, kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines, (Lines{txCallLine("Mob_WSetPaComp( Handle=1(COM1), eState=5(not supported) ) Sess=1"),
                             failureLine("Mob_WSetPaComp() = 0xbffc19f7")}));
     EXPECT_EQ(KestrunSim_CallCount("WSetPaComp"), 1u);
-    EXPECT_EQ(run([&] { return _Mob_WPowerSwitch(s, 11, -1, kTxFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
+    EXPECT_EQ(run([&] { return _Mob_WPowerSwitch(s, 11, -1, kFile, kTxLine); }, lines), MOB_ERR_LIBRARY);
     EXPECT_EQ(lines.front(), txCallLine("Mob_WPowerSwitch( Handle=1(COM1), eservModeStates=11(undefined!), "
                                         "eState=-1(not supported) ) Sess=1"));
     EXPECT_EQ(KestrunSim_CallCount("WPowerSwitch"), 1u);

@@ -1,14 +1,14 @@
 // Hardware properties, information reads, network, PCI SAPI, SUC, SIM card and exit codes
 // of the simulated phone.
 
-#include "devices_common.hpp"
+#include "core/model.hpp"
+#include "core/reach.hpp"
 #include "kestrun_devices.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace kestrun;
-using namespace kestrun::devices;
 
 namespace {
 
@@ -29,7 +29,7 @@ int32_t startCall(CallSite& site, int32_t handle, const char* number, bool dask)
     if (const uint32_t error = checkCall(handle, number)) return site.fail(error, kFalse);
     NetworkState& network = model().devices.network;
     if (network.state != kCheckedIn && network.state != kRoaming) {
-        return failWith(site, KESTRUN_ERR_NO_NETWORK, "Mobile is not checked in");
+        return site.fail(KESTRUN_ERR_NO_NETWORK, "Mobile is not checked in", kFalse);
     }
     if (!isDialable(number)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     network.lastNumber = number;
@@ -94,7 +94,7 @@ extern "C" int32_t WGetSingleIE(int32_t handle, uint16_t* pIEItems) {
     KESTRUN_ENTER(site, "WGetSingleIE", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pIEItems)) return site.fail(error, kFalse);
     const std::vector<uint16_t>& items = model().devices.info.ieItems;
-    if (items.empty()) return failWith(site, KESTRUN_ERR_NOT_AVAILABLE, "Mobile holds no IE");
+    if (items.empty()) return site.fail(KESTRUN_ERR_NOT_AVAILABLE, "Mobile holds no IE", kFalse);
     *pIEItems = items.front();
     return kTrue;
 }

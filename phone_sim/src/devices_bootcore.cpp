@@ -1,7 +1,8 @@
 // Boot-core check of the simulated phone. The signature file that the caller names is only
 // opened for reading: a regular file, of which at most its first bytes are looked at.
 
-#include "devices_common.hpp"
+#include "core/model.hpp"
+#include "core/reach.hpp"
 #include "kestrun_devices.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 using namespace kestrun;
-using namespace kestrun::devices;
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Service-security handshake of the simulated phone. The phone's strings stay in its state:
 // no error text or other output ever holds a character of a string it was sent.
 
-#include "devices_common.hpp"
+#include "core/model.hpp"
+#include "core/reach.hpp"
 #include "kestrun_devices.h"
 
 #include <algorithm>
 
 using namespace kestrun;
-using namespace kestrun::devices;
 
 namespace {
 
@@ -53,7 +53,7 @@ extern "C" int32_t WSendOpenSecurityString(int32_t handle, const uint8_t* bSecur
     if (const uint32_t error = checkCall(handle, bSecurityString)) return site.fail(error, kFalse);
     SecurityState& security = model().devices.security;
     if (!matches(bSecurityString, security.openString)) {
-        return failWith(site, KESTRUN_ERR_ACCESS_DENIED, "Security string refused");
+        return site.fail(KESTRUN_ERR_ACCESS_DENIED, "Security string refused", kFalse);
     }
     security.accessOpen = true;
     return kTrue;
@@ -64,7 +64,7 @@ extern "C" int32_t WSendCloseSecurityString(int32_t handle, const uint8_t* bSecu
     if (const uint32_t error = checkCall(handle, bSecurityString)) return site.fail(error, kFalse);
     SecurityState& security = model().devices.security;
     if (!matches(bSecurityString, security.closeString)) {
-        return failWith(site, KESTRUN_ERR_ACCESS_DENIED, "Security string refused");
+        return site.fail(KESTRUN_ERR_ACCESS_DENIED, "Security string refused", kFalse);
     }
     security.accessOpen = false;
     return kTrue;
@@ -119,7 +119,7 @@ extern "C" int32_t WSendOpenSecurityStringwithDelayValue(int32_t handle,
     SecurityState& security = model().devices.security;
     if (!security.delaySupported) return kDelayNotSupported;
     if (!matches(bSecurityBuffer, security.openString)) {
-        failWith(site, KESTRUN_ERR_ACCESS_DENIED, "Security string refused");
+        site.fail(KESTRUN_ERR_ACCESS_DENIED, "Security string refused", kFalse);
         return kDelayRefused;
     }
     security.accessOpen = true;

@@ -59,25 +59,25 @@ extern "C" int32_t WComOpen(int32_t comPort, uint32_t baudrate) {
 
 extern "C" int32_t WComClose(int32_t handle) {
     KESTRUN_ENTER(site, "WComClose", kFalse, handle);
+    Link* link = openLink(site, handle);
+    if (link == nullptr) return kFalse;
     LinkState& links = model().links;
-    Link* link = links.find(handle);
-    if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
     links.open.erase(links.open.begin() + (link - links.open.data()));
     return kTrue;
 }
 
 extern "C" int32_t WComSetTimeOut(int32_t handle, uint32_t timeOutMs) {
     KESTRUN_ENTER(site, "WComSetTimeOut", kFalse, handle, timeOutMs);
-    Link* link = model().links.find(handle);
-    if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
+    Link* link = openLink(site, handle);
+    if (link == nullptr) return kFalse;
     link->timeOutMs = timeOutMs;
     return kTrue;
 }
 
 extern "C" int32_t WComConfigure(int32_t handle, uint32_t baudrate) {
     KESTRUN_ENTER(site, "WComConfigure", kFalse, handle, baudrate);
-    Link* link = model().links.find(handle);
-    if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
+    Link* link = openLink(site, handle);
+    if (link == nullptr) return kFalse;
     if (!isSupportedBaudrate(baudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, kFalse);
     link->baudrate = baudrate;
     return kTrue;
@@ -85,8 +85,8 @@ extern "C" int32_t WComConfigure(int32_t handle, uint32_t baudrate) {
 
 extern "C" int32_t WGetComConfiguration(int32_t handle, uint32_t* baudrate) {
     KESTRUN_ENTER(site, "WGetComConfiguration", kFalse, handle);
-    Link* link = model().links.find(handle);
-    if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
+    Link* link = openLink(site, handle);
+    if (link == nullptr) return kFalse;
     if (baudrate == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     *baudrate = link->baudrate;
     return kTrue;
@@ -94,8 +94,8 @@ extern "C" int32_t WGetComConfiguration(int32_t handle, uint32_t* baudrate) {
 
 extern "C" int32_t WComParity(int32_t handle, uint32_t parity) {
     KESTRUN_ENTER(site, "WComParity", kFalse, handle, parity);
-    Link* link = model().links.find(handle);
-    if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
+    Link* link = openLink(site, handle);
+    if (link == nullptr) return kFalse;
     if (parity > kLastParity) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     link->parity = parity;
     return kTrue;
@@ -114,14 +114,13 @@ extern "C" int32_t WPingMobileFast(int32_t handle) {
 extern "C" int32_t WMobileComConfigure(int32_t handle, uint32_t currentBaudrate,
                                        uint32_t newBaudrate) {
     KESTRUN_ENTER(site, "WMobileComConfigure", kFalse, handle, currentBaudrate, newBaudrate);
-    Phone& p = model();
-    Link* link = p.links.find(handle);
-    if (link == nullptr) return site.fail(KESTRUN_ERR_INVALID_HANDLE, kFalse);
+    Link* link = openLink(site, handle);
+    if (link == nullptr) return kFalse;
     if (!isSupportedBaudrate(newBaudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, kFalse);
     if (link->baudrate != currentBaudrate) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     if (!phoneAnswers(*link)) return site.fail(KESTRUN_ERR_NO_ANSWER, kFalse);
     link->baudrate = newBaudrate;
-    p.links.phoneBaudrate = newBaudrate;
+    model().links.phoneBaudrate = newBaudrate;
     return kTrue;
 }
 

@@ -19,8 +19,7 @@
 
 namespace halvar::test::contract {
 
-// Every row's operation is called from this file and line.
-inline constexpr const char kFile[] = "main";
+// Every row's operation is called from kFile (trace_line_forms.hpp) at this line.
 inline constexpr int32_t kLine = 7;
 
 // How an operation finds its trace level and link.

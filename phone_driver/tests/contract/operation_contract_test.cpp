@@ -59,8 +59,7 @@ std::vector<OpRow> callingOutside(std::vector<OpRow> rows) {
 std::string rowName(const ::testing::TestParamInfo<OpRow>& info) { return info.param.name; }
 
 int32_t OperationContract::freshSession(int32_t level, bool linked) {
-    forgetAllSessions();
-    KestrunSim_Reset();
+    startOver();
     const bool link = linked && !GetParam().opensTheLink;
     const int32_t session = link ? openLinkedSession(level) : openSession(level);
     if (GetParam().prepare) captureLines(GetParam().prepare);
@@ -94,16 +93,6 @@ std::string closed(std::string text) {
     for (size_t at = text.find("Handle=1("); at != std::string::npos; at = text.find("Handle=1(", at))
         text.replace(at, 8, "Handle=-1");
     return text;
-}
-
-// The call and answer lines (error detail included) of a trace, without the information
-// lines of dumps and notes, which are each area's own.
-Lines callAndAnswerLines(const Lines& lines) {
-    Lines kept;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(kept), [](const std::string& line) {
-        return line.rfind("(3C)", 0) == 0 || line.rfind("(3A)", 0) == 0;
-    });
-    return kept;
 }
 
 // Calls of the row's outside function so far (0 for a row without one).

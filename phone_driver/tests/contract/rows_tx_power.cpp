@@ -41,13 +41,6 @@ std::string selectorText(bool band) {
     return keyText(band) + ", cPowerClass=200, eTemp=1(NormalTemp), eVolt=2(HighVoltage)";
 }
 
-template <class T>
-std::vector<T> counting(size_t size, T first) {
-    std::vector<T> values(size);
-    std::iota(values.begin(), values.end(), first);
-    return values;
-}
-
 // An input array as the call log shows it: its bytes in upper-case hex.
 template <class T>
 std::string logged(const std::vector<T>& values) {

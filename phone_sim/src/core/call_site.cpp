@@ -32,11 +32,11 @@ void CallSite::recordPlannedError(const CallPlan& plan) const {
     if (plan.storageError >= 0) error.storageError = plan.storageError;
 }
 
-void CallSite::recordError(uint32_t code) const {
+void CallSite::recordError(uint32_t code, const char* text) const {
     ErrorState& error = model().error;
     error.code = code;
     error.function = name_;
-    error.text = errorText(code);
+    error.text = text != nullptr ? text : errorText(code);
 }
 
 CallSite& callSite(std::string_view function) {

@@ -64,7 +64,13 @@ public:
     // Records code as the last error, raised by this function, and gives failureValue.
     template <class T>
     T fail(uint32_t code, T failureValue) {
-        recordError(code);
+        recordError(code, nullptr);
+        return failureValue;
+    }
+    // ... with a text of the function's own in place of the code's.
+    template <class T>
+    T fail(uint32_t code, const char* text, T failureValue) const {
+        recordError(code, text);
         return failureValue;
     }
 
@@ -77,7 +83,7 @@ public:
 private:
     const CallPlan* planFor(uint32_t call) const;
     void recordPlannedError(const CallPlan& plan) const;
-    void recordError(uint32_t code) const;
+    void recordError(uint32_t code, const char* text) const;
 
     std::string name_;
     uint32_t count_ = 0;

@@ -7,6 +7,7 @@
 // link) or KESTRUN_ERR_NO_ANSWER and changes nothing; the storage error number stays.
 
 #include "core/call_site.hpp"
+#include "kestrun_control.h"
 #include "kestrun_model.hpp"
 
 #include <cstdint>
@@ -18,6 +19,15 @@ bool phoneAnswers(const Link& link);
 
 // 0 when the phone answers on the link of handle; else the error code.
 uint32_t reachError(int32_t handle);
+
+// The common opening of a function on a link with pointer arguments: 0 when it may go on,
+// else the error code to fail with (the link's first, then KESTRUN_ERR_NULL_POINTER).
+template <class... Pointers>
+uint32_t checkCall(int32_t handle, const Pointers*... pointers) {
+    if (const uint32_t error = reachError(handle)) return error;
+    if ((... || !pointers)) return KESTRUN_ERR_NULL_POINTER;
+    return 0;
+}
 
 // The open link of handle; null after recording KESTRUN_ERR_INVALID_HANDLE. For the few
 // functions that work on the link itself (speed, power switch, debugging).

@@ -20,7 +20,7 @@ BluetoothState& bt() { return board().bluetooth; }
 template <class Change>
 int32_t command(CallSite& site, int32_t handle, Change change, bool valid = true) {
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    if (!bt().initialised) return failWith(site, KESTRUN_ERR_NOT_READY, "Bluetooth module not initialised");
+    if (!bt().initialised) return site.fail(KESTRUN_ERR_NOT_READY, "Bluetooth module not initialised", kFalse);
     if (!valid) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     change(bt());
     return kTrue;
@@ -74,7 +74,7 @@ extern "C" int32_t WCopyBtDataFromBtDeviceToZinlet(int32_t handle) {
 extern "C" int32_t WCopyBtDataFromZinletToBtDevice(int32_t handle) {
     KESTRUN_ENTER(site, "WCopyBtDataFromZinletToBtDevice", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    if (!bt().zinletData) return failWith(site, KESTRUN_ERR_NOT_READY, "No Bluetooth data in ZINLET");
+    if (!bt().zinletData) return site.fail(KESTRUN_ERR_NOT_READY, "No Bluetooth data in ZINLET", kFalse);
     return command(site, handle, [](BluetoothState& b) { b.moduleData = *b.zinletData; });
 }
 
@@ -90,7 +90,7 @@ extern "C" int32_t WWriteBtDataToZinlet(int32_t handle, const uint8_t* pData) {
 extern "C" int32_t WReadBtDataFromZinlet(int32_t handle, uint8_t* pData) {
     KESTRUN_ENTER(site, "WReadBtDataFromZinlet", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pData)) return site.fail(error, kFalse);
-    if (!bt().zinletData) return failWith(site, KESTRUN_ERR_NOT_READY, "No Bluetooth data in ZINLET");
+    if (!bt().zinletData) return site.fail(KESTRUN_ERR_NOT_READY, "No Bluetooth data in ZINLET", kFalse);
     std::copy(bt().zinletData->begin(), bt().zinletData->end(), pData);
     return kTrue;
 }

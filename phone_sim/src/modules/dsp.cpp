@@ -74,7 +74,7 @@ extern "C" int32_t WBootDSP(int32_t handle, uint16_t wProgLen, const uint8_t* dW
     KESTRUN_ENTER(site, "WBootDSP", kFalse, handle, wProgLen);
     if (const uint32_t error = checkCall(handle, dWProgPtr)) return site.fail(error, kFalse);
     logInput(inBytes(dWProgPtr, wProgLen));
-    if (!bootable(dWProgPtr, wProgLen)) return failWith(site, KESTRUN_ERR_PARAMETER, "DSP image not bootable");
+    if (!bootable(dWProgPtr, wProgLen)) return site.fail(KESTRUN_ERR_PARAMETER, "DSP image not bootable", kFalse);
     board().dsp.booted = true;
     return kTrue;
 }

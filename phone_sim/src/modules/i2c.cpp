@@ -87,7 +87,7 @@ extern "C" int32_t WSendI2CCommand(int32_t handle, const void* rpc_i2c) {
     I2cState& bus = board().i2c;
     const auto device = bus.devices.find(request.device);
     if (device == bus.devices.end()) {
-        failWith(site, KESTRUN_ERR_PARAMETER, "I2C device does not acknowledge");
+        site.fail(KESTRUN_ERR_PARAMETER, "I2C device does not acknowledge", kFalse);
         return kNoAck;
     }
     std::array<uint8_t, KESTRUN_I2C_DATA_SIZE> answerData{};
@@ -113,7 +113,7 @@ extern "C" int32_t WReadI2CAnswer(int32_t handle, void* rpc_i2c) {
     KESTRUN_ENTER(site, "WReadI2CAnswer", kFalse, handle);
     if (const uint32_t error = checkCall(handle, rpc_i2c)) return site.fail(error, kFalse);
     I2cState& bus = board().i2c;
-    if (!bus.answerPending) return failWith(site, KESTRUN_ERR_NOT_READY, "No I2C answer pending");
+    if (!bus.answerPending) return site.fail(KESTRUN_ERR_NOT_READY, "No I2C answer pending", kFalse);
     const size_t length = KESTRUN_I2C_HEADER_SIZE + bus.answer[9];
     std::memcpy(rpc_i2c, bus.answer.data(), length);
     bus.answerPending = false;

@@ -27,10 +27,10 @@ extern "C" int32_t WTestIrDA(int32_t mobHandle, int32_t irdaHandle, int32_t anz_
     if (anz_msg < 0 || !inRange(eIrDALoopType, 0, 2)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     IrdaState& irda = board().irda;
     if (!irda.initialisedPorts.contains(mob->comPort) || !irda.initialisedPorts.contains(partner->comPort))
-        return failWith(site, KESTRUN_ERR_NOT_READY, "IrDA port not initialised");
+        return site.fail(KESTRUN_ERR_NOT_READY, "IrDA port not initialised", kFalse);
     ++irda.tests;
     // The count is the test's result: written also when it exceeds the limit.
     *panz_error = std::min(irda.errorCount, anz_msg);
-    if (*panz_error > max_error) return failWith(site, KESTRUN_ERR_TEST_FAILED, "IrDA errors above limit");
+    if (*panz_error > max_error) return site.fail(KESTRUN_ERR_TEST_FAILED, "IrDA errors above limit", kFalse);
     return kTrue;
 }

@@ -6,18 +6,14 @@
 #include "core/call_site.hpp"
 #include "core/model.hpp"
 #include "core/reach.hpp"
-#include "devices_common.hpp"
 #include "kestrun_control.h"
 #include "kestrun_modules.h"
 
 namespace kestrun::modules {
 
-using devices::checkCall;
-using devices::failWith;
-
 inline ModulesState& board() { return model().modules; }
 
-// Fails the call with KESTRUN_ERR_PARAMETER unless the value lies in [low, high].
+// True when value lies in [low, high].
 inline bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 }  // namespace kestrun::modules

@@ -58,7 +58,7 @@ extern "C" int32_t WSimulateEnvTemp(int32_t handle, int32_t iTemperature) {
 extern "C" int32_t WTestTemp25(int32_t handle) {
     KESTRUN_ENTER(site, "WTestTemp25", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    if (!board().sensors.temp25Passes) return failWith(site, KESTRUN_ERR_TEST_FAILED, "Temperature test failed");
+    if (!board().sensors.temp25Passes) return site.fail(KESTRUN_ERR_TEST_FAILED, "Temperature test failed", kFalse);
     return kTrue;
 }
 

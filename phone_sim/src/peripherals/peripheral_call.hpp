@@ -4,7 +4,8 @@
 // Shared steps of the peripheral functions of the simulated phone.
 
 #include "core/call_log.hpp"
-#include "devices_common.hpp"
+#include "core/model.hpp"
+#include "core/reach.hpp"
 #include "kestrun_model.hpp"
 #include "kestrun_peripherals.h"
 
@@ -19,7 +20,7 @@ inline PeripheralsState& unit() { return model().peripherals; }
 // not answer on the handle or a pointer argument is null.
 #define KESTRUN_PERIPHERAL_CHECK(site, handle, ...)                                            \
     do {                                                                                       \
-        if (const uint32_t error_ = ::kestrun::devices::checkCall(handle __VA_OPT__(, ) __VA_ARGS__)) \
+        if (const uint32_t error_ = ::kestrun::checkCall(handle __VA_OPT__(, ) __VA_ARGS__)) \
             return site.fail(error_, ::kestrun::kFalse);                                       \
     } while (0)
 

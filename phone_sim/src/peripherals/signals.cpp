@@ -124,7 +124,7 @@ extern "C" int32_t WReadH73NIsVibraAssembledFromZinlet(int32_t handle, int32_t* 
     KESTRUN_ENTER(site, "WReadH73NIsVibraAssembledFromZinlet", kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pIsAssembled);
     const std::optional<int32_t>& stored = unit().signals.h73nZinletAssembled;
-    if (!stored) return devices::failWith(site, KESTRUN_ERR_NOT_AVAILABLE, "Flag not in ZINLET");
+    if (!stored) return site.fail(KESTRUN_ERR_NOT_AVAILABLE, "Flag not in ZINLET", kFalse);
     *pIsAssembled = *stored;
     return kTrue;
 }

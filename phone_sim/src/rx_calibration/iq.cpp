@@ -23,7 +23,7 @@ const IqOffsetRecord* storedOffsets(CallSite& site, const char* variant) {
     const auto& stored = state().iq.stored;
     const auto found = stored.find(variant);
     if (found == stored.end()) {
-        storageFail(site, kNotStored, kFalse);
+        storageFail(site, kEeIdNotUsed, kFalse);
         return nullptr;
     }
     return &found->second;

@@ -6,7 +6,7 @@
 
 #include "core/call_site.hpp"
 #include "core/model.hpp"
-#include "devices_common.hpp"
+#include "core/reach.hpp"
 #include "kestrun_control.h"
 #include "kestrun_rx_calibration.h"
 #include "storage/storage_call.hpp"
@@ -14,11 +14,6 @@
 #include <cstdint>
 
 namespace kestrun::rx {
-
-using devices::checkCall;
-
-// Storage error number of a record that was never stored.
-inline constexpr int32_t kNotStored = 2;
 
 inline RxCalibrationState& state() { return model().rxCalibration; }
 

@@ -53,15 +53,6 @@ OpenFiles& openFiles() {
 
 const char* areaName(int32_t which) { return which == KESTRUN_AREA_ZAMBER ? "ZAMBER" : "ZINLET"; }
 
-template <class T>
-T fileFail(const CallSite& site, const char* text, T failureValue) {
-    ErrorState& error = model().error;
-    error.code = KESTRUN_ERR_FILE;
-    error.function = site.name();
-    error.text = text;
-    return failureValue;
-}
-
 BackupFile* openFile(int32_t file) {
     auto& files = openFiles().byHandle;
     const auto it = files.find(file);
@@ -159,9 +150,9 @@ int32_t backup(CallSite& site, int32_t which, int32_t handle, int32_t file, Kest
     KESTRUN_REACH(site, handle, kFalse);
     BackupFile* backupFile = openFile(file);
     if (backupFile == nullptr || !backupFile->forWriting)
-        return fileFail(site, "File not open for writing", kFalse);
+        return site.fail(KESTRUN_ERR_FILE, "File not open for writing", kFalse);
     if (!writeSection(backupFile->stream.get(), which, area(which), progress))
-        return fileFail(site, "File write failed", kFalse);
+        return site.fail(KESTRUN_ERR_FILE, "File write failed", kFalse);
     return kTrue;
 }
 
@@ -169,9 +160,9 @@ int32_t restore(CallSite& site, int32_t which, int32_t handle, int32_t file, Kes
     KESTRUN_REACH(site, handle, kFalse);
     BackupFile* backupFile = openFile(file);
     if (backupFile == nullptr || backupFile->forWriting)
-        return fileFail(site, "File not open for reading", kFalse);
+        return site.fail(KESTRUN_ERR_FILE, "File not open for reading", kFalse);
     const auto blocks = readSection(backupFile->stream.get());
-    if (!blocks) return fileFail(site, "File is not a block backup", kFalse);
+    if (!blocks) return site.fail(KESTRUN_ERR_FILE, "File is not a block backup", kFalse);
 
     // All or nothing: the blocks are tried on a copy of the area first.
     BlockArea trial = area(which);
@@ -194,7 +185,7 @@ extern "C" int32_t WFileOpen(const char* fileName, const char* mode) {
     if (!forWriting && std::strcmp(mode, "r") != 0 && std::strcmp(mode, "rb") != 0)
         return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     std::FILE* stream = std::fopen(fileName, forWriting ? "wb" : "rb");
-    if (stream == nullptr) return fileFail(site, "File cannot be opened", kFalse);
+    if (stream == nullptr) return site.fail(KESTRUN_ERR_FILE, "File cannot be opened", kFalse);
     OpenFiles& files = openFiles();
     while (files.next <= 0 || files.byHandle.count(files.next) != 0) ++files.next;
     const int32_t file = files.next++;
@@ -206,10 +197,10 @@ extern "C" int32_t WFileClose(int32_t file) {
     KESTRUN_ENTER(site, "WFileClose", kFalse, file);
     auto& files = openFiles().byHandle;
     const auto it = files.find(file);
-    if (it == files.end()) return fileFail(site, "File not open", kFalse);
+    if (it == files.end()) return site.fail(KESTRUN_ERR_FILE, "File not open", kFalse);
     std::FILE* stream = it->second.stream.release();
     files.erase(it);
-    if (std::fclose(stream) != 0) return fileFail(site, "File close failed", kFalse);
+    if (std::fclose(stream) != 0) return site.fail(KESTRUN_ERR_FILE, "File close failed", kFalse);
     return kTrue;
 }
 

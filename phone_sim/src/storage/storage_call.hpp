@@ -22,12 +22,8 @@ inline BlockArea& area(int32_t which) {
 // Records a failed storage call: the storage error number, its text and the function.
 template <class T>
 T storageFail(const CallSite& site, int32_t number, T failureValue) {
-    ErrorState& error = model().error;
-    error.code = KESTRUN_ERR_STORAGE;
-    error.function = site.name();
-    error.text = storageErrorText(number);
-    error.storageError = number;
-    return failureValue;
+    model().error.storageError = number;
+    return site.fail(KESTRUN_ERR_STORAGE, storageErrorText(number), failureValue);
 }
 
 inline constexpr bool fits16(uint32_t value) { return value <= 0xFFFFu; }

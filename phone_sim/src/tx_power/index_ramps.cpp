@@ -52,7 +52,7 @@ int32_t readRamp(CallSite& site, const RampSide& side, int32_t handle, const Ram
     if (const uint32_t error = selectorError(side, key)) return site.fail(error, kFalse);
     const auto& ramps = state().indexRamps[side.model];
     const auto found = ramps.find(key);
-    if (found == ramps.end()) return storageFail(site, kNotStored, kFalse);
+    if (found == ramps.end()) return storageFail(site, kEeIdNotUsed, kFalse);
     std::copy_n(found->second.begin(), side.entries, ramp);
     return kTrue;
 }

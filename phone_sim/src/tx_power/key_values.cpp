@@ -27,7 +27,7 @@ int32_t readTable(CallSite& site, KeyValueModel model, int32_t handle, int32_t k
     if (!validKey(model, key)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     const auto& tables = state().keyValues[model];
     const auto found = tables.find(key);
-    if (found == tables.end()) return storageFail(site, kNotStored, kFalse);
+    if (found == tables.end()) return storageFail(site, kEeIdNotUsed, kFalse);
     std::copy(found->second.begin(), found->second.end(), values);
     return kTrue;
 }

@@ -87,7 +87,7 @@ extern "C" int32_t WReadQ73RampFromZinlet(int32_t handle, int32_t eMobileSystem,
     }
     const auto& stored = state().q73TopValues;
     const auto found = stored.find(Q73Key{eMobileSystem, cPowerClass, eTemp, eVolt});
-    if (found == stored.end()) return storageFail(site, kNotStored, kFalse);
+    if (found == stored.end()) return storageFail(site, kEeIdNotUsed, kFalse);
     *pwTopValue = found->second;
     const WordRamp ramp = q73Ramp(eMobileSystem, found->second, cPowerClass, eTemp, eVolt);
     std::copy(ramp.begin(), ramp.end(), pwRamp);

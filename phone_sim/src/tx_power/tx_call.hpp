@@ -6,7 +6,7 @@
 
 #include "core/call_site.hpp"
 #include "core/model.hpp"
-#include "devices_common.hpp"
+#include "core/reach.hpp"
 #include "kestrun_control.h"
 #include "kestrun_tx_power.h"
 #include "storage/storage_call.hpp"
@@ -14,11 +14,6 @@
 #include <cstdint>
 
 namespace kestrun::tx {
-
-using devices::checkCall;
-
-// Storage error number of a ramp, table or block that was never stored.
-inline constexpr int32_t kNotStored = 2;
 
 inline TxPowerState& state() { return model().txPower; }
 

@@ -34,7 +34,7 @@ extern "C" int32_t WWritePrechargeBlockToZinlet(int32_t handle, const KestrunPre
 extern "C" int32_t WReadPrechargeBlockFromZinlet(int32_t handle, KestrunPrechargeBlock* pPrechargeBlock) {
     KESTRUN_ENTER(site, "WReadPrechargeBlockFromZinlet", kFalse, handle);
     if (const uint32_t error = checkCall(handle, pPrechargeBlock)) return site.fail(error, kFalse);
-    if (!state().prechargeBlock) return storageFail(site, kNotStored, kFalse);
+    if (!state().prechargeBlock) return storageFail(site, kEeIdNotUsed, kFalse);
     *pPrechargeBlock = *state().prechargeBlock;
     return kTrue;
 }
@@ -42,7 +42,7 @@ extern "C" int32_t WReadPrechargeBlockFromZinlet(int32_t handle, KestrunPrecharg
 extern "C" int32_t WCorrectJ73PrechargeBlock(int32_t handle) {
     KESTRUN_ENTER(site, "WCorrectJ73PrechargeBlock", kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
-    if (!state().prechargeBlock) return storageFail(site, kNotStored, kFalse);
+    if (!state().prechargeBlock) return storageFail(site, kEeIdNotUsed, kFalse);
     KestrunPrechargeBlock& block = *state().prechargeBlock;
     block.wPrechargeSize = std::min(block.wPrechargeSize, kJ73MaxSize);
     for (uint16_t& value : block.waGSM) value = std::min(value, kJ73MaxValue);
