@@ -213,7 +213,7 @@ def note_initializer(note, param_index, problems, where):
     return "::sweep::Note{" + ", ".join(".%s = %s" % (k, fields[k]) for k in order if k in fields) + "}"
 
 
-def generate(library, headers):
+def generate(headers):
     functions = []   # (header name, line, name, ret, params, notes-per-param)
     problems = []
     for path in headers:
@@ -323,7 +323,7 @@ def main():
     if args.check_exports:
         return check_exports(*args.check_exports)
     headers = sorted(args.headers)
-    functions, problems = generate(args.library, headers)
+    functions, problems = generate(headers)
     write_table(args.library, headers, functions, problems, args.out)
     with open(args.list, "w", encoding="utf-8") as f:
         for header, line, name, *_ in functions:

@@ -67,19 +67,20 @@ public:
         const std::vector<std::vector<Choice>> choices = f.choices(fixture_);
         // Each open session is a base of its own; every other parameter varies one at a time.
         std::vector<size_t> bases{0};
+        size_t sessionParam = 0;
         for (size_t i = 0; i < f.notes.size(); ++i) {
             if (!f.notes[i].session) continue;
             for (size_t k = 1; k < fixture_.sessions.size() && k < choices[i].size(); ++k) bases.push_back(k);
-            sessionParam_ = i;
+            sessionParam = i;
             break;
         }
         std::set<std::vector<size_t>> done;
         for (size_t base : bases) {
             std::vector<size_t> sane(choices.size(), 0);
-            if (base != 0) sane[sessionParam_] = base;
+            if (base != 0) sane[sessionParam] = base;
             run(f, choices, sane, done);
             for (size_t i = 0; i < choices.size(); ++i) {
-                if (base != 0 && i == sessionParam_) continue;
+                if (base != 0 && i == sessionParam) continue;
                 for (size_t k = 1; k < choices[i].size(); ++k) {
                     std::vector<size_t> picks = sane;
                     picks[i] = k;
@@ -92,7 +93,6 @@ public:
             for (size_t k = 0; k < choices[i].size(); ++k)
                 if (choices[i][k].kind == Choice::null) allNull[i] = k;
         run(f, choices, allNull, done);
-        sessionParam_ = 0;
     }
 
     void fail(const std::string& what) {
@@ -170,7 +170,6 @@ private:
     int output_ = -1;
     int devNull_ = -1;
     const bool verbose_ = std::getenv("HOSTILE_SWEEP_VERBOSE") != nullptr;
-    size_t sessionParam_ = 0;
     size_t functions_ = 0;
     size_t calls_ = 0;
     size_t skipped_ = 0;

@@ -38,6 +38,16 @@ int32_t familyPingOrNothing(int32_t instrSession, const char* file, int32_t line
                            kPingOrNothing, PingArgs{instrSession}, file, line);
 }
 
+// A route whose act also writes a line of its own after the model call, with the frame's op.
+int32_t familyPingAndTell(int32_t instrSession, const char* file, int32_t line) {
+    return familyOperation({"Mob_ZavPingAndTell(...)"}, kY84Module, kPingRows, PingArgs{instrSession}, file, line,
+                           [&](ModelCall<PingArgs> call, DriverOp& op) {
+                               const int32_t status = call(PingArgs{instrSession}, kY84Module);
+                               OP_INFO_AT_LINE(op, TRACE_LEVEL_DISPATCH, "pinged: %#0x", status);
+                               return status;
+                           });
+}
+
 // Tables are checked when compiled: the constructor throws (fails the build) on what
 // tableFault reports.
 constexpr Row<int> kTwice[] = {{{3, 4}, 1}, {{5, 3}, 2}};
@@ -124,6 +134,18 @@ TEST_F(FamilyFrame, ListedTypeCallsItsModelOperationWithTheModuleName) {
     EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 1);
     EXPECT_EQ(lines, (Lines{kEntry, kAskType, typeAnswer(1, "D73"), kPingCall, kPingAnswer,
                             successLine("Mob_ZavTestPing(...) = 0")}));
+}
+
+TEST_F(FamilyFrame, ARouteMayWriteItsOwnLineBeforeTheAnswer) {
+    const int32_t s = openSession(9);  // link closed: the line sees the failure, the status is kept
+    presetMobileType(1);
+    int32_t status = 0;
+    const Lines lines = captureDriverLines([&] { status = familyPingAndTell(s, "main", 7); });
+    EXPECT_EQ(status, MOB_ERR_LIBRARY);
+    EXPECT_EQ(lines, (Lines{callLineAt("Mob_ZavPingAndTell(...)", 7), kAskType, typeAnswer(1, "D73"),
+                            withClosedLink(kPingCall), failureLine("Mob_WPingMobile() = 0xbffc19f7"),
+                            kNoOutsideError, infoLineAt("pinged: 0xbffc19f7", 7),
+                            failureLine("Mob_ZavPingAndTell(...) = 0xbffc19f7"), kNoOutsideError}));
 }
 
 TEST_F(FamilyFrame, ModelOperationFailureIsTheResult) {

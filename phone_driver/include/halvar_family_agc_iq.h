@@ -55,6 +55,55 @@ STATION_EXPORT int32_t _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(int32_t
                                                                          const char* pszCallerFile,
                                                                          int32_t iCallerLine);
 
+/* IQ offsets and amplitudes of the Y73 family, a GSM and a PCN pair. Types 0, 1 and 2 keep
+   both pairs; types 3, 4, 5, 6 and 11 keep a single pair: the write stores the PCN pair (the
+   GSM pair is not used), the read fills the GSM pair and then copies it into the PCN pair,
+   also after a failed read (an output that is null is skipped).
+ *   pbIAmplitude, pbQAmplitude: out, room 1 bytes
+ */
+STATION_EXPORT int32_t _Mob_ZavWriteIQOffsetAmplToZinlet(int32_t instrSession, int16_t sGSMIOffset,
+                                                         int16_t sGSMQOffset, int16_t sPCNIOffset,
+                                                         int16_t sPCNQOffset, uint8_t bIAmplitude,
+                                                         uint8_t bQAmplitude,
+                                                         const char* pszCallerFile,
+                                                         int32_t iCallerLine);
+STATION_EXPORT int32_t _Mob_ZavReadIQOffsetAmplFromZinlet(int32_t instrSession,
+                                                          int16_t* psGSMIOffset,
+                                                          int16_t* psGSMQOffset,
+                                                          int16_t* psPCNIOffset,
+                                                          int16_t* psPCNQOffset,
+                                                          uint8_t* pbIAmplitude,
+                                                          uint8_t* pbQAmplitude,
+                                                          const char* pszCallerFile,
+                                                          int32_t iCallerLine);
+
+/* IQ offsets and amplitudes of the Y96 family, GSM, PCN and PCS pairs: types 18 to 22, 24 to
+   31, 34 and 36 to 43. The write stores 0 as the PCS pair for types 18, 19, 36 and 37.
+ *   pbIAmplitude, pbQAmplitude: out, room 1 bytes
+ */
+STATION_EXPORT int32_t _Mob_ZavY96_WriteIQOffsetAmplToZinlet(int32_t instrSession,
+                                                             int16_t sGSMIOffset,
+                                                             int16_t sGSMQOffset,
+                                                             int16_t sPCNIOffset,
+                                                             int16_t sPCNQOffset,
+                                                             int16_t sPCSIOffset,
+                                                             int16_t sPCSQOffset,
+                                                             uint8_t bIAmplitude,
+                                                             uint8_t bQAmplitude,
+                                                             const char* pszCallerFile,
+                                                             int32_t iCallerLine);
+STATION_EXPORT int32_t _Mob_ZavY96_ReadIQOffsetAmplFromZinlet(int32_t instrSession,
+                                                              int16_t* psGSMIOffset,
+                                                              int16_t* psGSMQOffset,
+                                                              int16_t* psPCNIOffset,
+                                                              int16_t* psPCNQOffset,
+                                                              int16_t* psPCSIOffset,
+                                                              int16_t* psPCSQOffset,
+                                                              uint8_t* pbIAmplitude,
+                                                              uint8_t* pbQAmplitude,
+                                                              const char* pszCallerFile,
+                                                              int32_t iCallerLine);
+
 STATION_EXTERN_C_END
 
 #endif

@@ -297,6 +297,10 @@ const AnyOperation halvar_family_agc_iq_operations[] = {
     (AnyOperation)&_Mob_ZavY96_WriteTripleBandAGCDataToFlashEx,
     (AnyOperation)&_Mob_ZavY96_WriteQuadroBandAGCDataToFlash,
     (AnyOperation)&_Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash,
+    (AnyOperation)&_Mob_ZavWriteIQOffsetAmplToZinlet,
+    (AnyOperation)&_Mob_ZavReadIQOffsetAmplFromZinlet,
+    (AnyOperation)&_Mob_ZavY96_WriteIQOffsetAmplToZinlet,
+    (AnyOperation)&_Mob_ZavY96_ReadIQOffsetAmplFromZinlet,
 };
 
 /* Every peripheral operation called from C with the argument types its header gives. */
@@ -461,11 +465,20 @@ int halvar_family_peripheral_calls_compile(int32_t session) {
    gives. */
 int halvar_family_agc_iq_calls_compile(int32_t session) {
     AGCData record;
+    int16_t offsets[6] = {0};
+    uint8_t amplitudes[2] = {0};
     int32_t status = 0;
     memset(&record, 0, sizeof record);
     status |= _Mob_ZavY96_WriteTripleBandAGCDataToFlash(session, &record, __FILE__, __LINE__);
     status |= _Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(session, &record, 1, __FILE__, __LINE__);
     status |= _Mob_ZavY96_WriteQuadroBandAGCDataToFlash(session, &record, 0, __FILE__, __LINE__);
     status |= _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(session, &record, 2, __FILE__, __LINE__);
+    status |= _Mob_ZavWriteIQOffsetAmplToZinlet(session, -1, 1, -2, 2, 3, 4, __FILE__, __LINE__);
+    status |= _Mob_ZavReadIQOffsetAmplFromZinlet(session, &offsets[0], &offsets[1], &offsets[2], &offsets[3],
+                                                 &amplitudes[0], &amplitudes[1], __FILE__, __LINE__);
+    status |= _Mob_ZavY96_WriteIQOffsetAmplToZinlet(session, -1, 1, -2, 2, -3, 3, 3, 4, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadIQOffsetAmplFromZinlet(session, &offsets[0], &offsets[1], &offsets[2], &offsets[3],
+                                                     &offsets[4], &offsets[5], &amplitudes[0], &amplitudes[1],
+                                                     __FILE__, __LINE__);
     return status;
 }

@@ -1,6 +1,6 @@
 // The exported exchanges and the read and write helpers beneath them.
 
-#include "q73_internal.hpp"
+#include "commands.hpp"
 #include "visa_binding.hpp"
 
 extern "C" int32_t Q73_writeASCII(uint32_t instrSession, const uint8_t* bytes, uint32_t count, uint32_t* written) {
@@ -34,8 +34,7 @@ int32_t SessionLink::read(uint8_t* bytes, uint32_t count, uint32_t* got) {
 
 extern "C" int32_t Q73_SendCommand(uint32_t instrSession, uint8_t code, uint8_t param1, uint8_t param2,
                                    uint8_t param3, uint8_t param4, uint8_t param5, uint8_t param6) {
-    q73::SessionLink link(instrSession);
-    return q73::sendCommand(link, code, {param1, param2, param3, param4, param5, param6});
+    return q73::command(instrSession, code, {param1, param2, param3, param4, param5, param6});
 }
 
 extern "C" int32_t Q73_SendData(uint32_t instrSession, uint8_t code, uint8_t blocks, uint8_t lastFrameLength,

@@ -47,6 +47,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 namespace halvar::family {
 
@@ -205,12 +206,17 @@ public:
         if (op.ok()) op.setStatus(work());
     }
 
-    // Takes the type's route: act(route) gives the status; an unlisted type takes the table's
-    // other path.
+    // Takes the type's route: act(route) gives the status (act(route, op) for a route that
+    // writes lines of its own after the model call); an unlisted type takes the table's other
+    // path.
     template <class Route, std::size_t N, class Args, class Act>
     void route(const DispatchTable<Route, N, Args>& table, const Args& args, Act&& act) {
         if (const Route* found = table.find(type_)) {
-            op.setStatus(act(*found));
+            if constexpr (std::is_invocable_v<Act&, const Route&, DriverOp&>) {
+                op.setStatus(act(*found, op));
+            } else {
+                op.setStatus(act(*found));
+            }
         } else {
             table.otherwise()(op, type_, args, module_);
         }

@@ -21,6 +21,9 @@ struct AttributeInfo {
 // nullptr for an id that this library does not know.
 const AttributeInfo* findAttribute(ViAttr id);
 
+// The attribute id that stores a value: the 32-bit view of the user data shares its store.
+constexpr ViAttr attributeStoreKey(ViAttr id) { return id == VI_ATTR_USER_DATA_32 ? VI_ATTR_USER_DATA_64 : id; }
+
 // Writes value into out with the attribute's width.
 void storeAttributeValue(const AttributeInfo& attribute, std::uint64_t value, void* out);
 

@@ -145,9 +145,6 @@ ViStatus statusOfEnd(PortEnd end, ViStatus complete) {
     }
 }
 
-// The attribute id that stores a value: the 32-bit view of the user data shares its store.
-ViAttr storeKey(ViAttr id) { return id == VI_ATTR_USER_DATA_32 ? VI_ATTR_USER_DATA_64 : id; }
-
 }  // namespace
 
 extern "C" ViStatus viOpenDefaultRM(ViPSession sesn) {
@@ -218,7 +215,7 @@ extern "C" ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState att
             return applied;
         }
     }
-    session->values[storeKey(attrName)] = value;
+    session->values[attributeStoreKey(attrName)] = value;
     return VI_SUCCESS;
 }
 
@@ -233,7 +230,7 @@ extern "C" ViStatus viGetAttribute(ViObject vi, ViAttr attrName, void* attrValue
     if (attrName == VI_ATTR_RM_SESSION) {
         value = session->isPort ? session->resourceManager : vi;
     } else {
-        const auto it = session->values.find(storeKey(attrName));
+        const auto it = session->values.find(attributeStoreKey(attrName));
         value = it == session->values.end() ? attribute->initial : it->second;
     }
     storeAttributeValue(*attribute, value, attrValue);

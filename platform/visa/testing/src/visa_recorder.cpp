@@ -188,7 +188,7 @@ extern "C" ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState att
     const AttributeInfo* attribute = findAttribute(attrName);
     if (attribute == nullptr) return VI_ERROR_NSUP_ATTR;
     if (attribute->readOnly) return VI_ERROR_ATTR_READONLY;
-    session->values[attrName == VI_ATTR_USER_DATA_32 ? VI_ATTR_USER_DATA_64 : attrName] = attrValue;
+    session->values[station::visa::attributeStoreKey(attrName)] = attrValue;
     return VI_SUCCESS;
 }
 
@@ -208,7 +208,7 @@ extern "C" ViStatus viGetAttribute(ViObject vi, ViAttr attrName, void* attrValue
     if (attrName == VI_ATTR_RM_SESSION) {
         value = session->isPort ? session->resourceManager : vi;
     } else {
-        const auto it = session->values.find(attrName == VI_ATTR_USER_DATA_32 ? VI_ATTR_USER_DATA_64 : attrName);
+        const auto it = session->values.find(station::visa::attributeStoreKey(attrName));
         if (it != session->values.end()) value = it->second;
     }
     station::visa::storeAttributeValue(*attribute, value, attrValue);
