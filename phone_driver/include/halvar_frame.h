@@ -75,6 +75,7 @@ STATION_EXPORT int32_t DelSesFromGlSesHdl_m(int32_t instrSession);
 STATION_EXPORT int32_t _Mob_init(char* resourceName, uint16_t idQuery, uint16_t resetDevice,
                                  int32_t traceSession, int32_t* instrSession,
                                  const char* pszCallerFile, int32_t iCallerLine);
+/* Closes the session's link when it is open and frees the session. */
 STATION_EXPORT int32_t _Mob_close(int32_t instrSession, const char* pszCallerFile,
                                   int32_t iCallerLine);
 /* Both buffers hold at least 23 characters.

@@ -240,7 +240,7 @@ public:
         if (!ok_) return link;
         const MobSessionRecord* record = findSession(session);
         if (record == nullptr) {
-            refuse(isInvalidSession(session) ? MOB_ERR_SESSION_INVALID : MOB_ERR_SESSION_UNKNOWN);
+            refuse(sessionStatus(session));
             return link;
         }
         link.handle = record->linkHandle;
@@ -327,7 +327,7 @@ private:
     void lookUp(int32_t instrSession) {
         const MobSessionRecord* record = findSession(instrSession);
         if (record == nullptr) {
-            refuse(isInvalidSession(instrSession) ? MOB_ERR_SESSION_INVALID : MOB_ERR_SESSION_UNKNOWN);
+            refuse(sessionStatus(instrSession));
             return;
         }
         (ownLevel_ ? sessionLevel_ : iTraceLev) = record->traceLevel;
