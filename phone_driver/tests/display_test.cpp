@@ -128,7 +128,7 @@ TEST_F(DisplayOps, RawWriteDumpsRowsAsWideAsTheCurrentMobileTypeSays) {
               oneRowDump(13))},
         {"no type at level 9", MOBILE_TYPE_NOT_SET, 9,
          with({callLineFrom(kOperationsModule, "Mob_ZavGetMobileType( &eMobileType )"),
-               "(3I)      ZavMobileType is not set! in File \"mob_fctsZelmex\" Line N",
+               infoLineAt("ZavMobileType is not set!", kOperationsModule, "N"),
                failureLine("Mob_ZavGetMobileType( *eMobileType=999(not supported) ) = 0xbffc19f7"),
                detailLine("No error", 0)},
               with(notSet, oneRowDump(13)))},

@@ -18,9 +18,11 @@ inline std::string failureLine(const std::string& text) { return "(3A)E   " + te
 inline std::string detailLine(const std::string& text, int code) {
     return "(3A)E   VUD-Error: " + text + " (" + std::to_string(code) + ")";
 }
-// A session-bound call text as it reads while the link (handle 1) is closed.
-inline std::string withClosedLink(std::string call) {
-    return call.replace(call.find("Handle=1("), 8, "Handle=-1");
+// A text as it reads while the link (handle 1) is closed: handle -1 wherever it shows.
+inline std::string withClosedLink(std::string text) {
+    for (size_t at = text.find("Handle=1("); at != std::string::npos; at = text.find("Handle=1(", at))
+        text.replace(at, 8, "Handle=-1");
+    return text;
 }
 inline std::string infoLine(const std::string& text) { return "(3I)      " + text; }
 inline std::string infoLineAt(const std::string& text, int line) {

@@ -1,11 +1,7 @@
 // Device functions of the simulated phone: link checks, buffer limits, the security
 // handshake and the boot-core check's signature file.
 
-#include "kestrun.h"
-#include "kestrun_control.h"
-#include "kestrun_model.hpp"
-
-#include <gtest/gtest.h>
+#include "sim_fixture.hpp"
 
 #include <array>
 #include <cstring>
@@ -28,17 +24,7 @@ std::string lastErrorText() {
     return text;
 }
 
-class SimDevices : public ::testing::Test {
-protected:
-    void SetUp() override {
-        KestrunSim_Reset();
-        handle_ = WComOpen(0, 57600);
-        ASSERT_GT(handle_, 0);
-    }
-    void TearDown() override { KestrunSim_Reset(); }
-
-    int32_t handle_ = -1;
-};
+class SimDevices : public SimulatedPhone {};
 
 TEST_F(SimDevices, FunctionsNeedALinkAnAnsweringPhoneAndTheirPointers) {
     uint8_t byte = 0;
@@ -61,13 +47,13 @@ TEST_F(SimDevices, FunctionsNeedALinkAnAnsweringPhoneAndTheirPointers) {
          [](int32_t h) { return WSUCSetReq(h, nullptr); }},
     };
     for (const Case& c : cases) {
-        EXPECT_NE(c.call(handle_), 0) << c.name;
-        EXPECT_EQ(c.call(handle_ + 1), 0) << c.name;
+        EXPECT_NE(c.call(handle), 0) << c.name;
+        EXPECT_EQ(c.call(handle + 1), 0) << c.name;
         EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_INVALID_HANDLE) << c.name;
-        EXPECT_EQ(c.nullCall(handle_), 0) << c.name;
+        EXPECT_EQ(c.nullCall(handle), 0) << c.name;
         EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_NULL_POINTER) << c.name;
         KestrunSim_SetPhoneOn(0);
-        EXPECT_EQ(c.call(handle_), 0) << c.name;
+        EXPECT_EQ(c.call(handle), 0) << c.name;
         EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_NO_ANSWER) << c.name;
         KestrunSim_SetPhoneOn(1);
     }
@@ -78,25 +64,25 @@ TEST_F(SimDevices, MmcFileIsCutToTheBufferButItsWholeSizeIsReported) {
     std::array<uint8_t, 6> memory{};
     memory.fill(0xEE);
     uint32_t read = 0;
-    ASSERT_NE(WGetMMCVersionFileViaObex(handle_, memory.data(), &read, 4), 0);
+    ASSERT_NE(WGetMMCVersionFileViaObex(handle, memory.data(), &read, 4), 0);
     EXPECT_EQ(read, 10u);
     EXPECT_EQ(memory, (std::array<uint8_t, 6>{'0', '1', '2', '3', 0xEE, 0xEE}));
-    EXPECT_NE(WGetMMCVersionFileViaObex(handle_, nullptr, &read, 0), 0);
-    EXPECT_EQ(WGetMMCVersionFileViaObex(handle_, nullptr, &read, 4), 0);
+    EXPECT_NE(WGetMMCVersionFileViaObex(handle, nullptr, &read, 0), 0);
+    EXPECT_EQ(WGetMMCVersionFileViaObex(handle, nullptr, &read, 4), 0);
 }
 
 TEST_F(SimDevices, ListsAreWrittenUpToTheCallersSize) {
     std::array<uint16_t, 3> items{};
     uint16_t number = 0;
-    ASSERT_NE(WGetIEList(handle_, 2, &number, items.data()), 0);
+    ASSERT_NE(WGetIEList(handle, 2, &number, items.data()), 0);
     EXPECT_EQ(number, 6);
     EXPECT_EQ(items, (std::array<uint16_t, 3>{0x0101, 0x0102, 0}));
 
     std::array<KestrunExitListEntry, 2> entries{};
     uint16_t read = 0;
-    ASSERT_NE(WGetExitList_B96ff(handle_, entries.data(), 2, &read), 0);
+    ASSERT_NE(WGetExitList_B96ff(handle, entries.data(), 2, &read), 0);
     EXPECT_EQ(read, 2);
-    ASSERT_NE(WGetExitList_B96ff(handle_, nullptr, 0, &read), 0);
+    ASSERT_NE(WGetExitList_B96ff(handle, nullptr, 0, &read), 0);
     EXPECT_EQ(read, 0);
 }
 
@@ -104,22 +90,22 @@ TEST_F(SimDevices, ExitTextIsCutAndTerminated) {
     phone().devices.exits.text = std::string(100, 'E');
     std::array<uint8_t, 4> code{};
     std::array<uint8_t, KESTRUN_EXIT_TEXT_SIZE> text{};
-    ASSERT_NE(WGetExitCode(handle_, code.data(), text.data()), 0);
+    ASSERT_NE(WGetExitCode(handle, code.data(), text.data()), 0);
     EXPECT_EQ(text.back(), 0);
     EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(text.data())), KESTRUN_EXIT_TEXT_SIZE - 1u);
-    ASSERT_NE(WDeleteExitCode(handle_), 0);
-    ASSERT_NE(WGetExitCode(handle_, code.data(), text.data()), 0);
+    ASSERT_NE(WDeleteExitCode(handle), 0);
+    ASSERT_NE(WGetExitCode(handle, code.data(), text.data()), 0);
     EXPECT_EQ(code, (std::array<uint8_t, 4>{}));
     EXPECT_EQ(text[0], 0);
 }
 
 TEST_F(SimDevices, CallsNeedTheNetworkAndADialableNumber) {
-    EXPECT_EQ(WStartCall(handle_, "+49 30"), 0);
+    EXPECT_EQ(WStartCall(handle, "+49 30"), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_PARAMETER);
-    EXPECT_EQ(WStartCall(handle_, std::string(41, '1').c_str()), 0);
-    EXPECT_NE(WStartCall(handle_, std::string(40, '1').c_str()), 0);
+    EXPECT_EQ(WStartCall(handle, std::string(41, '1').c_str()), 0);
+    EXPECT_NE(WStartCall(handle, std::string(40, '1').c_str()), 0);
     phone().devices.network.state = 0;
-    EXPECT_EQ(WStartCall_Dask(handle_, "112"), 0);
+    EXPECT_EQ(WStartCall_Dask(handle, "112"), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_NO_NETWORK);
     EXPECT_EQ(lastErrorText(), "Mobile is not checked in");
 }
@@ -135,20 +121,20 @@ TEST_F(SimDevices, SecurityStringsOpenAndCloseAccessAndAreNeverEchoed) {
     wrong.back() = '9';
 
     // A phone without strings of its own takes none.
-    EXPECT_EQ(WSendOpenSecurityString(handle_, kOpen.data()), 0);
+    EXPECT_EQ(WSendOpenSecurityString(handle, kOpen.data()), 0);
     security.openString = kOpen;
     security.closeString = kClose;
 
-    EXPECT_EQ(WSendOpenSecurityString(handle_, wrong.data()), 0);
+    EXPECT_EQ(WSendOpenSecurityString(handle, wrong.data()), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_ACCESS_DENIED);
     EXPECT_EQ(lastErrorText(), "Security string refused");
     EXPECT_FALSE(security.accessOpen);
 
-    EXPECT_NE(WSendOpenSecurityString(handle_, kOpen.data()), 0);
+    EXPECT_NE(WSendOpenSecurityString(handle, kOpen.data()), 0);
     EXPECT_TRUE(security.accessOpen);
-    EXPECT_EQ(WSendCloseSecurityString(handle_, kOpen.data()), 0);
+    EXPECT_EQ(WSendCloseSecurityString(handle, kOpen.data()), 0);
     EXPECT_TRUE(security.accessOpen);
-    EXPECT_NE(WSendCloseSecurityString(handle_, kClose.data()), 0);
+    EXPECT_NE(WSendCloseSecurityString(handle, kClose.data()), 0);
     EXPECT_FALSE(security.accessOpen);
 
     const std::string text = lastErrorText();
@@ -163,14 +149,14 @@ TEST_F(SimDevices, DelayRequestAnswersWithItsClasses) {
     auto& security = phone().devices.security;
     security.openString = kOpen;
     std::vector<uint8_t> wrong(16, 'x');
-    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle_, wrong.data()), -2);
+    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle, wrong.data()), -2);
     EXPECT_FALSE(security.accessOpen);
-    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle_, kOpen.data()), 5);
+    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle, kOpen.data()), 5);
     EXPECT_TRUE(security.accessOpen);
-    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle_ + 1, kOpen.data()), -1);
-    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle_, nullptr), -1);
+    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle + 1, kOpen.data()), -1);
+    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle, nullptr), -1);
     security.delaySupported = false;
-    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle_, kOpen.data()), 0);
+    EXPECT_EQ(WSendOpenSecurityStringwithDelayValue(handle, kOpen.data()), 0);
 }
 
 TEST_F(SimDevices, BootPinAndFreezeNeedServiceAccess) {
@@ -178,17 +164,17 @@ TEST_F(SimDevices, BootPinAndFreezeNeedServiceAccess) {
     int32_t result = -1;
     uint8_t enable = 1;
     uint8_t imei[] = "350000000000001";
-    ASSERT_NE(WRequestBootPINSetting(handle_, &result, &enable), 0);
+    ASSERT_NE(WRequestBootPINSetting(handle, &result, &enable), 0);
     EXPECT_EQ(result, 3);  // access failure
-    ASSERT_NE(WFreezeSecurityData(handle_, imei, &result), 0);
+    ASSERT_NE(WFreezeSecurityData(handle, imei, &result), 0);
     EXPECT_EQ(result, 3);  // access denied
     EXPECT_FALSE(security.frozen);
 
     security.accessOpen = true;
-    ASSERT_NE(WRequestBootPINSetting(handle_, &result, &enable), 0);
+    ASSERT_NE(WRequestBootPINSetting(handle, &result, &enable), 0);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(security.bootPinEnabled, 1);
-    ASSERT_NE(WFreezeSecurityData(handle_, imei, &result), 0);
+    ASSERT_NE(WFreezeSecurityData(handle, imei, &result), 0);
     EXPECT_EQ(result, 0);
     EXPECT_TRUE(security.frozen);
     EXPECT_EQ(std::memcmp(security.frozenImei.data(), imei, KESTRUN_IMEI_SIZE), 0);
@@ -228,30 +214,30 @@ TEST_F(SimBootcore, TheSignatureFileDecidesTheNegotiation) {
                           {path("pipe.oxa"), 9},        {dir_.string(), 9}};
     for (const Case& c : cases) {
         KestrunBootcoreState state{-1, -1, -1, -1};
-        ASSERT_NE(CheckBootcoreStatus(handle_, c.file.c_str(), &state), 0) << c.file;
+        ASSERT_NE(CheckBootcoreStatus(handle, c.file.c_str(), &state), 0) << c.file;
         EXPECT_EQ(state.status, 3) << c.file;
         EXPECT_EQ(state.error, c.error) << c.file;
         EXPECT_EQ(state.uc, 1) << c.file;
         EXPECT_EQ(state.signature, c.error == 0 ? 1 : 0) << c.file;
     }
     KestrunBootcoreState state{};
-    ASSERT_NE(CheckBootcoreStatus(handle_, nullptr, &state), 0);
+    ASSERT_NE(CheckBootcoreStatus(handle, nullptr, &state), 0);
     EXPECT_EQ(state.error, 9);
     EXPECT_FALSE(std::filesystem::exists(path("missing.oxa")));
 }
 
 TEST_F(SimBootcore, LinkAndUpdateCoreFailuresAreInTheRecord) {
     KestrunBootcoreState state{};
-    EXPECT_EQ(CheckBootcoreStatus(handle_ + 1, path("x").c_str(), &state), 0);
+    EXPECT_EQ(CheckBootcoreStatus(handle + 1, path("x").c_str(), &state), 0);
     EXPECT_EQ(state.error, 1);  // connection error
     EXPECT_EQ(state.status, 0);
 
     phone().devices.bootcore.updateCoreActive = false;
-    ASSERT_NE(CheckBootcoreStatus(handle_, path("x").c_str(), &state), 0);
+    ASSERT_NE(CheckBootcoreStatus(handle, path("x").c_str(), &state), 0);
     EXPECT_EQ(state.error, 7);  // update core not alive
     EXPECT_EQ(state.uc, 0);
 
-    EXPECT_EQ(CheckBootcoreStatus(handle_, path("x").c_str(), nullptr), 0);
+    EXPECT_EQ(CheckBootcoreStatus(handle, path("x").c_str(), nullptr), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_NULL_POINTER);
 }
 

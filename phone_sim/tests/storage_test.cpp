@@ -1,13 +1,8 @@
 // The simulated phone's storage: the block area model, the storage profile, backup files
 // and the control API.
 
-#include "kestrun.h"
-#include "kestrun_control.h"
-#include "kestrun_model.hpp"
-#include "kestrun_profile.h"
 #include "kestrun_storage_control.h"
-
-#include <gtest/gtest.h>
+#include "sim_fixture.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -126,36 +121,34 @@ TEST(BlockArea, PartialReadGivesTheBytesUpToTheEnd) {
     EXPECT_EQ(done, 0);
 }
 
-class PhoneStorage : public ::testing::Test {
+class PhoneStorage : public SimulatedPhone {
 protected:
     void SetUp() override {
-        KestrunSim_Reset();
+        SimulatedPhone::SetUp();
         dir_ = std::filesystem::temp_directory_path() / ("kestrun_storage_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
-        handle_ = WComOpen(0, 57600);
-        ASSERT_GT(handle_, 0);
     }
     void TearDown() override {
         KestrunSim_UseProfile(nullptr, nullptr, 0);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
+        SimulatedPhone::TearDown();
     }
     std::string file(const char* name, const std::string& text = {}) {
         const std::string path = (dir_ / name).string();
         if (!text.empty()) std::ofstream(path) << text;
         return path;
     }
-    int32_t handle_ = 0;
     std::filesystem::path dir_;
 };
 
 TEST_F(PhoneStorage, DefaultPhoneHoldsTheMapSignBlock) {
     uint16_t size = 0;
     uint8_t version = 0;
-    EXPECT_EQ(WGiveZamberBlockVersionAndSize(handle_, 5005, &size, &version), 1);
+    EXPECT_EQ(WGiveZamberBlockVersionAndSize(handle, 5005, &size, &version), 1);
     EXPECT_GE(size, 18);
     uint16_t maxId = 1;
-    EXPECT_EQ(WGiveZinletMaxBlockId(handle_, &maxId), 1);
+    EXPECT_EQ(WGiveZinletMaxBlockId(handle, &maxId), 1);
     EXPECT_EQ(maxId, 0);
 }
 
@@ -215,7 +208,7 @@ TEST_F(PhoneStorage, RestoreChecksTheWholeSectionBeforeWritingAnything) {
     for (const Case& c : cases) {
         const int32_t backup = WFileOpen(file("in.bak", c.text).c_str(), "r");
         ASSERT_NE(backup, 0);
-        EXPECT_EQ(WComWriteFromFileToZinlet(handle_, backup, nullptr), 0) << c.what;
+        EXPECT_EQ(WComWriteFromFileToZinlet(handle, backup, nullptr), 0) << c.what;
         EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_FILE) << c.what;
         EXPECT_EQ(WFileClose(backup), 1);
         EXPECT_EQ(KestrunSim_BlockIds(KESTRUN_AREA_ZINLET, nullptr, 0), 0) << c.what;
@@ -224,7 +217,7 @@ TEST_F(PhoneStorage, RestoreChecksTheWholeSectionBeforeWritingAnything) {
     KestrunSim_SetAreaCapacity(KESTRUN_AREA_ZINLET, 60);
     const int32_t backup = WFileOpen(
         file("big.bak", "KESTRUN-BACKUP 1 ZAMBER 2\nBLOCK 1 1 1\nAA\nBLOCK 2 1 1\nBB\nEND\n").c_str(), "rb");
-    EXPECT_EQ(WComWriteFromFileToZinlet(handle_, backup, nullptr), 0);
+    EXPECT_EQ(WComWriteFromFileToZinlet(handle, backup, nullptr), 0);
     EXPECT_EQ(GiveLastEeError(), 7);
     EXPECT_EQ(KestrunSim_BlockIds(KESTRUN_AREA_ZINLET, nullptr, 0), 0);
     WFileClose(backup);
@@ -235,9 +228,9 @@ TEST_F(PhoneStorage, BackupWritesOneSectionPerTransferInTheDocumentedFormat) {
     ASSERT_EQ(KestrunSim_PutBlock(KESTRUN_AREA_ZINLET, 7, 2, data, 33), 0);
     const std::string path = file("out.bak");
     const int32_t backup = WFileOpen(path.c_str(), "w");
-    EXPECT_EQ(WComWriteFromFileToZinlet(handle_, backup, nullptr), 0);  // not open for reading
-    EXPECT_EQ(WComWriteUsedBlocksFromZinletToFile(handle_, backup, nullptr), 1);
-    EXPECT_EQ(WComWriteUsedBlocksFromZamberToFile(handle_, backup, nullptr), 1);
+    EXPECT_EQ(WComWriteFromFileToZinlet(handle, backup, nullptr), 0);  // not open for reading
+    EXPECT_EQ(WComWriteUsedBlocksFromZinletToFile(handle, backup, nullptr), 1);
+    EXPECT_EQ(WComWriteUsedBlocksFromZamberToFile(handle, backup, nullptr), 1);
     EXPECT_EQ(WFileClose(backup), 1);
     std::ifstream in(path);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -253,7 +246,7 @@ TEST_F(PhoneStorage, BackupWritesOneSectionPerTransferInTheDocumentedFormat) {
 
 TEST_F(PhoneStorage, EveryStorageFailureRecordsItsNumberAndText) {
     char text[KESTRUN_TEXT_SIZE] = "";
-    EXPECT_EQ(WDeleteZinletDataBlock(handle_, 1), 0);
+    EXPECT_EQ(WDeleteZinletDataBlock(handle, 1), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_STORAGE);
     WComGetErrorString(KESTRUN_ERR_STORAGE, text);
     EXPECT_STREQ(text, "EE: block id not used");
@@ -261,27 +254,27 @@ TEST_F(PhoneStorage, EveryStorageFailureRecordsItsNumberAndText) {
     EXPECT_STREQ(text, "WDeleteZinletDataBlock");
     EXPECT_EQ(GiveLastEeError(), 2);
     // A closed link is the link's error; the storage number stays.
-    EXPECT_EQ(WDeleteZinletDataBlock(handle_ + 5, 1), 0);
+    EXPECT_EQ(WDeleteZinletDataBlock(handle + 5, 1), 0);
     EXPECT_EQ(WComGetLastError(), KESTRUN_ERR_INVALID_HANDLE);
     EXPECT_EQ(GiveLastEeError(), 2);
     // A planned failure on the n-th call with a storage error number.
     KestrunSim_FailCall("WWriteZamber", 2, KESTRUN_ERR_STORAGE, nullptr, nullptr, 7);
     const uint8_t sign[4] = {};
-    EXPECT_EQ(WWriteZamber(handle_, 5005, 14, 4, sign), 4);
-    EXPECT_EQ(WWriteZamber(handle_, 5005, 14, 4, sign), 0);
+    EXPECT_EQ(WWriteZamber(handle, 5005, 14, 4, sign), 4);
+    EXPECT_EQ(WWriteZamber(handle, 5005, 14, 4, sign), 0);
     EXPECT_EQ(GiveLastEeError(), 7);
 }
 
 TEST_F(PhoneStorage, EesNeedsTheLibraryStartedAndKeepsItsLimits) {
     const uint8_t data[8] = {1, 2, 3};
-    EXPECT_EQ(WEesWriteBlock(handle_, 1, 3, data), 0);
+    EXPECT_EQ(WEesWriteBlock(handle, 1, 3, data), 0);
     EXPECT_EQ(GiveLastEeError(), 1);
-    ASSERT_EQ(WEesInit(handle_), 1);
-    EXPECT_EQ(WEesWriteBlock(handle_, 256, 3, data), 0);  // above the highest logical block
-    EXPECT_EQ(WEesWriteBlock(handle_, 1, 3, data), 1);
+    ASSERT_EQ(WEesInit(handle), 1);
+    EXPECT_EQ(WEesWriteBlock(handle, 256, 3, data), 0);  // above the highest logical block
+    EXPECT_EQ(WEesWriteBlock(handle, 1, 3, data), 1);
     uint16_t size = 2;
     uint8_t out[8] = {};
-    EXPECT_EQ(WEesReadBlock(handle_, 1, &size, out), 0);  // room of 2 for 3 bytes
+    EXPECT_EQ(WEesReadBlock(handle, 1, &size, out), 0);  // room of 2 for 3 bytes
     EXPECT_EQ(out[0], 0);
     EXPECT_EQ(GiveLastEeError(), 5);
     EXPECT_EQ(WEesDoesBlockExist(1), 1);

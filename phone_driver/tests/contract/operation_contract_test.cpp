@@ -88,13 +88,6 @@ std::string failedAnswerOf(const OpRow& row) {
     return text.replace(status, 3, "= 0xbffc19f7");
 }
 
-// A text as it reads while the link is closed (handle -1), wherever it shows the handle.
-std::string closed(std::string text) {
-    for (size_t at = text.find("Handle=1("); at != std::string::npos; at = text.find("Handle=1(", at))
-        text.replace(at, 8, "Handle=-1");
-    return text;
-}
-
 // Calls of the row's outside function so far (0 for a row without one).
 uint32_t callsOf(const OpRow& row) { return row.outside.empty() ? 0 : KestrunSim_CallCount(row.outside.c_str()); }
 
@@ -138,12 +131,14 @@ TEST_P(SessionContract, ClosedLinkFailsWithoutOutsideCallAndTracesTheFailure) {
             // The outside call is made with handle -1; the simulated phone answers it.
             EXPECT_EQ(result, row.result);
             EXPECT_EQ(callAndAnswerLines(lines),
-                      (Lines{callLineAt(closed(row.callText), kLine), successLine(closed(row.answerText))}));
+                      (Lines{callLineAt(withClosedLink(row.callText), kLine),
+                             successLine(withClosedLink(row.answerText))}));
             EXPECT_EQ(callsOf(row), 1u);
             continue;
         }
         EXPECT_EQ(result, row.failedResult);
-        Lines expected{callLineAt(closed(row.callText), kLine), failureLine(closed(failedAnswerOf(row)))};
+        Lines expected{callLineAt(withClosedLink(row.callText), kLine),
+                       failureLine(withClosedLink(failedAnswerOf(row)))};
         const bool detail = level >= TRACE_LEVEL_ERROR_DETAIL;
         if (detail) expected.push_back(detailLine("No error", 0));
         EXPECT_EQ(detail ? callAndAnswerLines(lines) : lines, expected);
