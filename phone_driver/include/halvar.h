@@ -26,6 +26,7 @@
 #include "halvar_tx_power.h"
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
+#include "halvar_family_rx.h"
 #include "halvar_family_ramps.h"
 #include "halvar_family_peripherals.h"
 #include "halvar_family_agc_iq.h"

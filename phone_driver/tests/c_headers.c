@@ -23,6 +23,7 @@
 #include "halvar_tx_power.h"
 #include "halvar_family_tx.h"
 #include "halvar_family_ramp_store.h"
+#include "halvar_family_rx.h"
 #include "halvar_family_ramps.h"
 #include "halvar_family_peripherals.h"
 #include "halvar_family_agc_iq.h"
@@ -394,6 +395,32 @@ int halvar_family_ramp_store_calls_compile(int32_t session) {
     status |= _Mob_ZavReadY73GSMRamp(70000, 5, 0, 0, wordRamp, __FILE__, __LINE__);
     status |= _Mob_ZavReadY73PCNRamp(-1, 5, 0, 0, wordRamp, __FILE__, __LINE__);
     return status;
+}
+
+/* Every receiver family operation called from C with the argument types its header gives. */
+int halvar_family_rx_calls_compile(int32_t session) {
+    double table[MOB_GAIN_DEV_TABLE_SIZE] = {0};
+    double value = 0.0;
+    uint16_t word = 0;
+    AGCData agc;
+    int32_t status = 0;
+    memset(&agc, 0, sizeof agc);
+    status |= _Mob_ZavSetChannelY84(session, RxTxCh, LNAHigh, (uint16_t)512, -3, __FILE__, __LINE__);
+    status |= _Mob_ZavSetChannel(session, MonCh, LNALow, (uint16_t)62, 0, __FILE__, __LINE__);
+    status |= _Mob_ZavSetChannelAndTiming(session, RxTxCh, LNALow, (uint16_t)62, 0, servModeRxOn, __FILE__,
+                                          __LINE__);
+    status |= _Mob_ZavY96_SetAfcNew(session, (uint16_t)2048, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadAfcNew(session, &word, __FILE__, __LINE__);
+    status |= _Mob_ZavGetY84PowerValues(session, (uint8_t)5, &word, &value, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_GetPowerValues(session, (uint8_t)5, &word, &value, __FILE__, __LINE__);
+    status |= _Mob_ZavGetY73PowerValues(session, (uint8_t)5, &word, &value, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY84GainDevPgcIndex(table, 2, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadGainDevPgcIndex(table, 2, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY73GainDevPgcIndex(table, 2, __FILE__, __LINE__);
+    status |= _Mob_ZavReadY84GainDevPgcValue(&value, 2, 40, __FILE__, __LINE__);
+    status |= _Mob_ZavY96_ReadGainDevPgcValue(&value, 2, 40, __FILE__, __LINE__);
+    status |= _Mob_ZavCalculateY73GainDevPgc(session, &agc, 25, 3, __FILE__, __LINE__);
+    return (int)status;
 }
 
 /* Every ramp family operation called from C with the argument types its header gives. */

@@ -1,0 +1,123 @@
+// Gain-deviation family operations: the dispatch of every mobile type to the model's table and
+// value readers and to the Q73 Bright calculation.
+
+#include "family_test_support.hpp"
+#include "halvar_family_rx.h"
+#include "rx_test_support.hpp"
+
+#include <array>
+#include <bit>
+
+namespace halvar::test {
+namespace {
+
+constexpr const char kY73[] = "mob_fctsZavY73";
+constexpr const char kY84[] = "mob_fctsZavY84";
+
+using TableOp = int32_t (*)(double*, int32_t, const char*, int32_t);
+using ValueOp = int32_t (*)(double*, int32_t, int32_t, const char*, int32_t);
+
+constexpr double kUntouchedValue = -7.0;
+
+std::vector<int64_t> bitsOf(const double* values, std::size_t count) {
+    std::vector<int64_t> bits;
+    for (std::size_t i = 0; i < count; ++i) bits.push_back(std::bit_cast<int64_t>(values[i]));
+    return bits;
+}
+
+// Every model family holds its own tables (the simulated phone's presets differ by family), so
+// the values handed back also show which family answered.
+Call table(TableOp op, const char* file) {
+    return [=] {
+        std::array<double, MOB_GAIN_DEV_TABLE_SIZE> out;
+        out.fill(kUntouchedValue);
+        const int32_t status = op(out.data(), 3, file, 3);
+        return Outcome{status, bitsOf(out.data(), out.size())};
+    };
+}
+
+Call value(ValueOp op, const char* file) {
+    return [=] {
+        double out = kUntouchedValue;
+        const int32_t status = op(&out, 3, 40, file, 3);
+        return Outcome{status, bitsOf(&out, 1)};
+    };
+}
+
+// What a refused read leaves: the caller's table or value as it was.
+const Outcome untouchedTable{MOB_ERR_LIBRARY,
+                             std::vector<int64_t>(MOB_GAIN_DEV_TABLE_SIZE, std::bit_cast<int64_t>(kUntouchedValue))};
+const Outcome untouchedValue{MOB_ERR_LIBRARY, bitsOf(&kUntouchedValue, 1)};
+
+class FamilyGainDeviation : public FamilyFixture {
+protected:
+    void SetUp() override {
+        FamilyFixture::SetUp();
+        s = openLinkedSession(1);
+    }
+    int32_t s = 0;
+};
+
+TEST_F(FamilyGainDeviation, Y84ReadersReachTheTransceiverFamily) {
+    expectDispatch(table(_Mob_ZavReadY84GainDevPgcIndex, "main"),
+                   {{{7, 8, 12, 14}, table(_Mob_WReadF84DurvixGainDevPgcIndex, kY84)},
+                    {{9, 13, 15, 16, 23, 33}, table(_Mob_WReadF84BrightGainDevPgcIndex, kY84)}},
+                   untouchedTable, untouchedTable);
+    expectDispatch(value(_Mob_ZavReadY84GainDevPgcValue, "main"),
+                   {{{7, 8, 12, 14}, value(_Mob_WReadF84DurvixGainDevPgcValue, kY84)},
+                    {{9, 13, 15, 16, 23, 33}, value(_Mob_WReadF84BrightGainDevPgcValue, kY84)}},
+                   untouchedValue, untouchedValue);
+}
+
+// Type 21 reads its table from F84 Bright and its values from B96Zv; 30 and 42 read both from
+// B96Zv.
+TEST_F(FamilyGainDeviation, Y96ReadersReachTheModelFamily) {
+    expectDispatch(table(_Mob_ZavY96_ReadGainDevPgcIndex, "main"),
+                   {{{18, 21, 36}, table(_Mob_WReadF84BrightGainDevPgcIndex, kY84)},
+                    {{19, 37}, table(_Mob_WReadF84DurvixGainDevPgcIndex, kY84)},
+                    {{20, 26, 27, 28, 30, 31, 34, 41, 42}, table(_Mob_WReadB96ZvGainDevPgcIndex, kY84)},
+                    {{22, 24, 25, 29, 38, 39, 40, 43}, table(_Mob_WReadDR84GainDevPgcIndex, kY84)}},
+                   untouchedTable, untouchedTable);
+    expectDispatch(value(_Mob_ZavY96_ReadGainDevPgcValue, "main"),
+                   {{{18, 36}, value(_Mob_WReadF84BrightGainDevPgcValue, kY84)},
+                    {{19, 37}, value(_Mob_WReadF84DurvixGainDevPgcValue, kY84)},
+                    {{20, 21, 26, 27, 28, 30, 31, 34, 41, 42}, value(_Mob_WReadB96ZvGainDevPgcValue, kY84)},
+                    {{22, 24, 25, 29, 38, 39, 40, 43}, value(_Mob_WReadDR84GainDevPgcValue, kY84)}},
+                   untouchedValue, untouchedValue);
+}
+
+// Type 11 has a table reader but no calculation.
+TEST_F(FamilyGainDeviation, Y73TableAndCalculation) {
+    expectDispatch(table(_Mob_ZavReadY73GainDevPgcIndex, "main"),
+                   {{{0, 1, 2}, table(_Mob_WReadQ73BrightGainDevPgcIndex, kY73)},
+                    {{3, 4, 5, 6, 11}, table(_Mob_WReadH73NGainDevPgcIndex, kY73)}},
+                   untouchedTable, untouchedTable);
+
+    AGCData agc{};
+    for (std::size_t i = 0; i < sizeof agc.bytes; ++i) agc.bytes[i] = static_cast<uint8_t>(i + 1);
+    const auto calculate = [&](auto op, const char* file) -> Call {
+        return [=, this, &agc] { return Outcome{op(s, &agc, 4, 12, file, 3), {}}; };
+    };
+    const Outcome refused{MOB_ERR_LIBRARY, {}};
+    expectDispatch(calculate(_Mob_ZavCalculateY73GainDevPgc, "main"),
+                   {{{0, 1, 2}, calculate(_Mob_WCalculateQ73BrghtGainDevPgc, kY73)}}, refused, refused);
+}
+
+// The readers take no session: their lines follow the level of the last session lookup.
+TEST_F(FamilyGainDeviation, NotSupportedLineAtTheLevelInForce) {
+    openSession(9, 2);
+    presetMobileType(10);
+    double out = kUntouchedValue;
+    const Lines lines = captureDriverLines([&] {
+        EXPECT_EQ(_Mob_ZavReadY84GainDevPgcValue(&out, 3, 40, "main", 7), MOB_ERR_LIBRARY);
+    });
+    EXPECT_EQ(lines, (Lines{callLineAt("Mob_ZavReadY84GainDevPgcValue(...)", 7),
+                            callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
+                            successLine("Mob_ZavGetMobileType( *eMobileType=10(F84D) ) = 0"),
+                            infoLineAt("MobileType=10(F84D) not supported!", 7),
+                            failureLine("Mob_ZavReadY84GainDevPgcValue(...) = 0xbffc19f7"), kNoOutsideError}));
+    EXPECT_EQ(out, kUntouchedValue);
+}
+
+}  // namespace
+}  // namespace halvar::test

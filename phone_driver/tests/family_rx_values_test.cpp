@@ -1,0 +1,162 @@
+// Channel, timing, frequency-control and power-value family operations: the dispatch of every
+// mobile type and the channel-and-timing sequence.
+
+#include "family_test_support.hpp"
+#include "halvar_family_rx.h"
+#include "rx_test_support.hpp"
+
+#include <bit>
+
+namespace halvar::test {
+namespace {
+
+constexpr const char kY73[] = "mob_fctsZavY73";
+constexpr const char kY84[] = "mob_fctsZavY84";
+
+const Outcome kRefused{MOB_ERR_LIBRARY, {}};
+
+using ChannelOp = int32_t (*)(int32_t, int32_t, int32_t, uint16_t, int32_t, const char*, int32_t);
+using PowerOp = int32_t (*)(int32_t, uint8_t, uint16_t*, double*, const char*, int32_t);
+using ReadAfcOp = int32_t (*)(int32_t, uint16_t*, const char*, int32_t);
+using SetAfcOp = int32_t (*)(int32_t, uint16_t, const char*, int32_t);
+
+constexpr double kUntouchedLevel = 1.5;
+
+class FamilyRxValues : public FamilyFixture {
+protected:
+    void SetUp() override {
+        FamilyFixture::SetUp();
+        s = openLinkedSession(1);
+        phoneRx().power.value = 4321;
+        phoneRx().power.rmsdB = -71.125;
+        phoneRx().frequency.afc = 1111;
+        phoneRx().frequency.afcNew = 2222;
+    }
+    int32_t s = 0;
+
+    // The channel's top bit shows that it reaches the phone unchanged.
+    Call channel(ChannelOp op, const char* file) const {
+        const int32_t session = s;
+        return [=] { return Outcome{op(session, MonCh, LNAHigh, 0x8123, -40, file, 3), {}}; };
+    }
+    Call power(PowerOp op, const char* file) const {
+        const int32_t session = s;
+        return [=] {
+            uint16_t value = kUntouchedWord;
+            double rmsdB = kUntouchedLevel;
+            const int32_t status = op(session, 200, &value, &rmsdB, file, 3);
+            return Outcome{status, {value, std::bit_cast<int64_t>(rmsdB)}};
+        };
+    }
+    Call readAfc(ReadAfcOp op, const char* file) const {
+        const int32_t session = s;
+        return [=] {
+            uint16_t value = kUntouchedWord;
+            const int32_t status = op(session, &value, file, 3);
+            return Outcome{status, {value}};
+        };
+    }
+    Call setAfc(SetAfcOp op, const char* file) const {
+        const int32_t session = s;
+        return [=] { return Outcome{op(session, 0xFEDC, file, 3), {}}; };
+    }
+    // The channel step, then the timing step only after a channel that was set.
+    static Call durvixThenTiming(int32_t session, int32_t servModeState) {
+        return [=] {
+            int32_t status = _Mob_WSetChannelDurvix(session, MonCh, LNAHigh, 0x8123, -40, kY73, 3);
+            if (status == 0) status = _Mob_WSetRXTXTiming(session, servModeState, kY73, 3);
+            return Outcome{status, {}};
+        };
+    }
+    static Call channelAndTiming(int32_t session, int32_t servModeState) {
+        return [=] {
+            return Outcome{_Mob_ZavSetChannelAndTiming(session, MonCh, LNAHigh, 0x8123, -40, servModeState, "main", 7), {}};
+        };
+    }
+};
+
+TEST_F(FamilyRxValues, ChannelsReachTheTransceiverOfTheType) {
+    expectDispatch(channel(_Mob_ZavSetChannelY84, "main"),
+                   {{{7, 8, 12, 14}, channel(_Mob_WSetChannelDurvixPlus, kY84)},
+                    {{9, 13, 15, 16, 23, 33}, channel(_Mob_WSetChannelHitachiIV, kY84)}},
+                   kRefused, kRefused);
+    expectDispatch(channel(_Mob_ZavSetChannel, "main"),
+                   {{{0, 1, 2}, channel(_Mob_WSetChannelHitachi, kY73)},
+                    {{3, 4, 5, 6, 11}, channel(_Mob_WSetChannelDurvix, kY73)}},
+                   kRefused, kRefused);
+}
+
+// Hitachi types ignore the service-mode state, even one outside the enumeration.
+TEST_F(FamilyRxValues, ChannelAndTimingSetsTheTimingAfterADurvixChannel) {
+    for (const int32_t state : {int32_t{servModeRxOn}, int32_t{99}}) {
+        expectDispatch(channelAndTiming(s, state),
+                       {{{0, 1, 2}, channel(_Mob_WSetChannelHitachi, kY73)}, {{3, 4, 5, 6, 11}, durvixThenTiming(s, state)}},
+                       kRefused, kRefused);
+    }
+}
+
+TEST_F(FamilyRxValues, ChannelAndTimingStopsAtAFailedChannelAndKeepsAChannelWhoseTimingFailed) {
+    presetMobileType(6);
+    const int32_t closed = openSession(1, 2);
+    const Lines channelOnly = captureDriverLines([&] { _Mob_WSetChannelDurvix(closed, MonCh, LNAHigh, 0x8123, -40, kY73, 3); });
+    const Lines lines = captureDriverLines([&] { EXPECT_EQ(channelAndTiming(closed, servModeTxOn)().status, MOB_ERR_LIBRARY); });
+    EXPECT_EQ(lines, channelOnly);
+
+    KestrunSim_FailCall("WSetChannelDurvix", 1, 5, nullptr, nullptr, -1);
+    captureLines([&] { EXPECT_EQ(channelAndTiming(s, servModeTxOn)().status, MOB_ERR_LIBRARY); });
+    EXPECT_EQ(KestrunSim_CallCount("WSetRXTXTiming"), 0u);
+    EXPECT_EQ(phoneRx().timing.lastServModeState, -1);
+
+    KestrunSim_FailCall("WSetRXTXTiming", 1, 5, nullptr, nullptr, -1);
+    captureLines([&] { EXPECT_EQ(channelAndTiming(s, servModeTxOn)().status, MOB_ERR_LIBRARY); });
+    EXPECT_EQ(phoneRx().frequency.channels.at("WSetChannelDurvix").channel, 0x8123);
+    EXPECT_EQ(phoneRx().timing.lastServModeState, -1);
+}
+
+TEST_F(FamilyRxValues, ChannelAndTimingLinesAtTheDispatchLevel) {
+    KestrunSim_ConnectPhone(2, 1);
+    const int32_t loud = openLinkedSession(9, 2);
+    presetMobileType(11);
+    const Lines model = captureDriverLines([&] { durvixThenTiming(loud, servModeTxOn)(); });
+    const Lines lines = captureDriverLines([&] { EXPECT_EQ(channelAndTiming(loud, servModeTxOn)().status, 0); });
+    Lines want{callLineAt("Mob_ZavSetChannelAndTiming(...)", 7),
+               callLineFrom(kY73, "Mob_ZavGetMobileType( &eMobileType )"),
+               successLine("Mob_ZavGetMobileType( *eMobileType=11(T75) ) = 0")};
+    want.insert(want.end(), model.begin(), model.end());
+    want.push_back(successLine("Mob_ZavSetChannelAndTiming(...) = 0"));
+    EXPECT_EQ(lines, want);
+    EXPECT_EQ(phoneRx().timing.lastServModeState, servModeTxOn);
+}
+
+// 28, 31, 41 and 42 set with the older operation and read with the newer one.
+TEST_F(FamilyRxValues, Y96FrequencyControlSplitsTheTypesBetweenOlderAndNewer) {
+    expectDispatch(setAfc(_Mob_ZavY96_SetAfcNew, "main"),
+                   {{{18, 19, 20, 21, 26, 27, 30, 34, 36, 37}, setAfc(_Mob_WSetAFCNew, kY84)},
+                    {{22, 24, 25, 28, 29, 31, 38, 39, 40, 41, 42, 43}, setAfc(_Mob_WSetAFC, kY84)}},
+                   kRefused, kRefused);
+    const Outcome untouched{MOB_ERR_LIBRARY, {kUntouchedWord}};
+    expectDispatch(readAfc(_Mob_ZavY96_ReadAfcNew, "main"),
+                   {{{18, 19, 20, 21, 26, 27, 28, 30, 31, 34, 36, 37, 41, 42}, readAfc(_Mob_WReadAFCNew, kY84)},
+                    {{22, 24, 25, 29, 38, 39, 40, 43}, readAfc(_Mob_WReadAFC, kY84)}},
+                   untouched, untouched);
+}
+
+// Type 18 has a power reading in both the Y84 and the Y96 family; 11 uses the T75 one.
+TEST_F(FamilyRxValues, PowerValuesReachTheModelOfTheType) {
+    const Outcome untouched{MOB_ERR_LIBRARY, {kUntouchedWord, std::bit_cast<int64_t>(kUntouchedLevel)}};
+    expectDispatch(power(_Mob_ZavGetY84PowerValues, "main"),
+                   {{{7, 8, 9, 12, 13, 14, 15, 16, 18, 23, 33}, power(_Mob_WGetF84PowerValues, kY84)}}, untouched,
+                   untouched);
+    expectDispatch(power(_Mob_ZavY96_GetPowerValues, "main"),
+                   {{{18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 34, 36, 37, 38, 39, 40, 41, 42, 43},
+                     power(_Mob_WGetB96PowerValues, kY84)}},
+                   untouched, untouched);
+    expectDispatch(power(_Mob_ZavGetY73PowerValues, "main"),
+                   {{{0, 1, 2}, power(_Mob_WGetPowerValues, kY73)},
+                    {{3, 4, 5, 6}, power(_Mob_WGetH73NPowerValues, kY73)},
+                    {{11}, power(_Mob_WGetT75PowerValues, kY73)}},
+                   untouched, untouched);
+}
+
+}  // namespace
+}  // namespace halvar::test
