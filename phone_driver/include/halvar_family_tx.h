@@ -33,15 +33,16 @@ STATION_EXPORT int32_t _Mob_ZavReadTXPWMFromZinlet(int32_t instrSession, uint8_t
 /* TX PWM of the Y96 family; for types 22, 24, 25, 29, 38 to 40 and 43 the set and the read reach
    the precharge ramp value, and types 28, 31 and 34 answer 0 without a call. The write passes
    0 as the PCS value for types 18, 19, 36 and 37. The read of types 24, 25 and 38 to 40 fills
-   only the GSM and PCN values.
- *   pbGSMPWMValue, pbPCNPWMValue, bPCSPWMValue: out, room 1 bytes
- */
+   only the GSM and PCN values. */
 STATION_EXPORT int32_t _Mob_ZavY96_SetTXPWM(int32_t instrSession, uint8_t bPercent,
                                             const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_ZavY96_WriteTXPWMToZinlet(int32_t instrSession, uint8_t bGSMPWMValue,
                                                       uint8_t bPCNPWMValue, uint8_t bPCSPWMValue,
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
+/* The Y96 read; bPCSPWMValue is an output here.
+ *   pbGSMPWMValue, pbPCNPWMValue, bPCSPWMValue: out, room 1 bytes
+ */
 STATION_EXPORT int32_t _Mob_ZavY96_ReadTXPWMFromZinlet(int32_t instrSession,
                                                        uint8_t* pbGSMPWMValue,
                                                        uint8_t* pbPCNPWMValue,

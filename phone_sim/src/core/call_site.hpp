@@ -95,6 +95,10 @@ CallSite& callSite(std::string_view function);
 // Clears every call count and plan, and the call log.
 void resetCallSites();
 
+// Argument ranges the phone accepts: value in [low, high], or in [0, last].
+inline constexpr bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+inline constexpr bool inRange(int32_t value, int32_t last) { return inRange(value, 0, last); }
+
 }  // namespace kestrun
 
 // Opens an outside-driver function: its call site, the call counted and logged with the

@@ -13,9 +13,6 @@ namespace kestrun::modules {
 
 inline ModulesState& board() { return model().modules; }
 
-// True when value lies in [low, high].
-inline bool inRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
 }  // namespace kestrun::modules
 
 #endif

@@ -17,8 +17,6 @@ namespace kestrun::rx {
 
 inline RxCalibrationState& state() { return model().rxCalibration; }
 
-inline constexpr bool inRange(int32_t value, int32_t last) { return value >= 0 && value <= last; }
-
 // A pointer check for the functions without a link: 0 or KESTRUN_ERR_NULL_POINTER.
 template <class... Pointers>
 uint32_t checkPointers(const Pointers*... pointers) {

@@ -17,7 +17,6 @@ namespace kestrun::tx {
 
 inline TxPowerState& state() { return model().txPower; }
 
-inline constexpr bool inRange(int32_t value, int32_t last) { return value >= 0 && value <= last; }
 inline constexpr bool validSystem(int32_t system) { return inRange(system, 2); }  // Gsm, Pcn, Pcs
 inline constexpr bool validBand(int32_t band) { return inRange(band, 7); }        // P_GSM_900 .. GSM_850
 inline constexpr bool validTemp(int32_t temp) { return inRange(temp, 2); }
