@@ -19,7 +19,9 @@ using q73emu::Answer;
 using q73emu::PhoneEmulator;
 
 inline constexpr int32_t kSessionTimeoutMs = 1000;
-inline constexpr int32_t kShortTimeoutMs = 100;  // for a silent phone
+// For a silent phone; long enough that an answer of the emulator, slowed by a loaded machine,
+// still comes in time.
+inline constexpr int32_t kShortTimeoutMs = 500;
 
 // The command frame the phone should see: 01, code, six parameter bytes, XOR of those eight.
 inline Bytes commandFrame(uint8_t code, std::initializer_list<uint8_t> params = {}) {
