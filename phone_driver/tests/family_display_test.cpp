@@ -21,18 +21,18 @@ constexpr int kRowBytes = 12;
 // The label, pixel columns 20 to 75 of its seven rows: "Contrast" (columns 20 to 64) and the
 // pattern's suffix (columns 65 to 75).
 constexpr std::array<const char*, 7> kContrast = {
-    ".....##.............#................#.......", "....#..#............#................#.......",
-    "....#.....##..#.#..###.#.#..#.#..##.###......", "....#....#..#.##.#..#..##..#.##.#....#.......",
-    "....#....#..#.#..#..#..#...#..#..#...#.......", "....#..#.#..#.#..#..#..#...#..#...#..#.......",
-    ".....##...##..#..#...#.#....###.##....#......",
+    ".....XX.............X................X.......", "....X..X............X................X.......",
+    "....X.....XX..X.X..XXX.X.X..X.X..XX.XXX......", "....X....X..X.XX.X..X..XX..X.XX.X....X.......",
+    "....X....X..X.X..X..X..X...X..X..X...X.......", "....X..X.X..X.X..X..X..X...X..X...X..X.......",
+    ".....XX...XX..X..X...X.X....XXX.XX....X......",
 };
 using Suffix = std::array<const char*, 7>;
-constexpr Suffix kF1 = {"####..#....", "#....##....", "#.....#....", "###...#....",
-                        "#.....#....", "#.....#....", "#....###..."};
-constexpr Suffix kF5 = {"####.####..", "#....#.....", "#....#.....", "###..####..",
-                        "#.......#..", "#.......#..", "#....###..."};
-constexpr Suffix kF9 = {"####..##...", "#....#..#..", "#....#..#..", "###...###..",
-                        "#.......#..", "#....#..#..", "#.....##..."};
+constexpr Suffix kF1 = {"XXXX..X....", "X....XX....", "X.....X....", "XXX...X....",
+                        "X.....X....", "X.....X....", "X....XXX..."};
+constexpr Suffix kF5 = {"XXXX.XXXX..", "X....X.....", "X....X.....", "XXX..XXXX..",
+                        "X.......X..", "X.......X..", "X....XXX..."};
+constexpr Suffix kF9 = {"XXXX..XX...", "X....X..X..", "X....X..X..", "XXX...XXX..",
+                        "X.......X..", "X....X..X..", "X.....XX..."};
 
 struct Image {
     std::array<std::array<bool, kColumns>, kRows> set{};
@@ -44,7 +44,7 @@ struct Image {
     void label(int top, const Suffix& suffix, bool inverted) {
         for (int r = 0; r < 7; ++r) {
             const std::string pixels = std::string(kContrast[r]) + suffix[r];
-            for (int c = 0; c < static_cast<int>(pixels.size()); ++c) set[top + r][20 + c] = (pixels[c] == '#') != inverted;
+            for (int c = 0; c < static_cast<int>(pixels.size()); ++c) set[top + r][20 + c] = (pixels[c] == 'X') != inverted;
         }
     }
     std::vector<uint8_t> bytes() const {
