@@ -1,7 +1,7 @@
 #pragma once
 
 // The hostile sweep: every exported function of a library, called with hostile arguments at
-// the sizes its header states, each call in a forked child (README.md, HEADER_COMMENTS.md).
+// the sizes its header states, in forked workers (README.md, HEADER_COMMENTS.md).
 // generate.py writes library() from the headers; a fixture sets up what the calls need.
 
 #include <cmath>
@@ -51,6 +51,10 @@ struct Fixture {
     std::vector<Session> sessions;
     std::map<std::type_index, std::vector<std::pair<void*, std::string>>> handles;
     std::function<void()> tearDown;  // frees what setUp made, after the last call
+    // Whether the process is still in the state that setUp left, as far as the calls can
+    // change it. Calls then share a process until one changes that state; without it, every
+    // call runs in a fresh one.
+    std::function<bool()> unchanged;
 
     template <class T>
     void addHandle(T handle, std::string label) {
@@ -102,7 +106,7 @@ struct Function {
     std::function<std::vector<std::vector<Choice>>(const Fixture&)> choices;
     // Room in bytes of each parameter for the picked choices (0 for non-pointers); -1: too big.
     std::function<std::vector<double>(const std::vector<const Choice*>&)> rooms;
-    // Makes the arguments and calls; runs in the child. Returns what went wrong, or "".
+    // Makes the arguments, calls and frees them; runs in a worker. Returns what went wrong, or "".
     std::function<std::string(const Fixture&, const std::vector<const Choice*>&, const std::vector<double>&)> call;
 };
 
@@ -370,6 +374,19 @@ T make(const Choice& c, [[maybe_unused]] const Note& n, [[maybe_unused]] size_t 
     }
 }
 
+// Gives back what make() allocated for one argument.
+template <class T>
+void release(const Choice& c, void* block) {
+    if (block == nullptr) return;
+    if constexpr (std::is_pointer_v<T>) {
+        using P = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if constexpr (std::is_pointer_v<P>) {
+            if (c.kind == Choice::text) std::free(static_cast<char**>(block)[0]);  // a text list's text
+        }
+    }
+    std::free(block);
+}
+
 // What an out text left behind: written into, it must end within its room.
 inline std::string checkOutText(const Note& n, const Choice& c, const void* block, size_t room, const std::string& name) {
     if (!n.text || n.dir == Dir::in || c.kind != Choice::block || block == nullptr || room == 0) return "";
@@ -432,6 +449,7 @@ Function describeWith(R (*fn)(Ps...), std::string name, std::string header, int 
         }
         std::string wrong;
         ((wrong += checkOutText(n[I], *picked[I], blocks[I], static_cast<size_t>(rooms[I]), names[I])), ...);
+        (release<Ps>(*picked[I], blocks[I]), ...);
         return wrong;
     };
     return f;

@@ -35,6 +35,7 @@ struct Phone {
     PeripheralsState peripherals;
     RxCalibrationState rxCalibration;
     TxPowerState txPower;
+    bool operator==(const Phone&) const = default;
 };
 
 // The simulated phone of this process.

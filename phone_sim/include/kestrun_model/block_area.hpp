@@ -47,6 +47,7 @@ struct Block {
     uint8_t version = 0;
     std::vector<uint8_t> data;
     uint32_t cost = 0;  // bytes the block takes in the area now, patches included
+    bool operator==(const Block&) const = default;
 };
 
 class BlockArea {
@@ -54,6 +55,7 @@ public:
     static constexpr uint32_t kBlockOverhead = KESTRUN_BLOCK_OVERHEAD;
 
     explicit BlockArea(uint32_t capacity = 0) : capacity_(capacity) {}
+    bool operator==(const BlockArea&) const = default;
 
     uint32_t capacity() const { return capacity_; }
     uint32_t garbage() const { return garbage_; }

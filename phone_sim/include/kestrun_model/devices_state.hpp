@@ -5,6 +5,7 @@
 // of the simulated phone.
 
 #include "kestrun_devices.h"
+#include "kestrun_model/outside_records.hpp"
 
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@ struct HardwareState {
     uint8_t powerAsicProject = 7;
     int32_t powerDownMode = 0;  // as the last WSetPowerManagement set it
     uint16_t powerDownTime = 0;
+    bool operator==(const HardwareState&) const = default;
 };
 
 struct InfoState {
@@ -33,6 +35,7 @@ struct InfoState {
                                                              0x03, 0x12, 0x4B, 0x45, 0x53, 0x54};
     int32_t operateMinutes = 12480;
     int32_t talkMinutes = 735;
+    bool operator==(const InfoState&) const = default;
 };
 
 struct NetworkState {
@@ -43,18 +46,21 @@ struct NetworkState {
     uint32_t callsStarted = 0;
     uint16_t testerTimeout = 0;  // time-out of the last call to the tester
     uint32_t testerCalls = 0;
+    bool operator==(const NetworkState&) const = default;
 };
 
 struct PciSucState {
     bool pciSapiEnabled = false;
     uint32_t sucRequests = 0;
     uint32_t sucAbortChecks = 0;
+    bool operator==(const PciSucState&) const = default;
 };
 
 struct SimCardState {
     bool simulated = false;  // WSimulateChipCard makes the phone act as if a card were in
     int32_t switchState = 1;  // 1: a card sits in the holder
     int32_t cardState = 5;    // EChipCardState: card initialised
+    bool operator==(const SimCardState&) const = default;
 };
 
 struct SecurityState {
@@ -68,6 +74,7 @@ struct SecurityState {
     uint8_t bootPinEnabled = 0;
     bool frozen = false;
     std::array<uint8_t, KESTRUN_IMEI_SIZE> frozenImei{};
+    bool operator==(const SecurityState&) const = default;
 };
 
 struct ExitState {
@@ -76,12 +83,14 @@ struct ExitState {
     KestrunExitBlockInfo block{0x012C, 3, 86400};
     std::vector<KestrunExitListEntry> list{{0x012C, 1, 3600}, {0x0031, 2, 43200},
                                            {0x012C, 1, 86400}};
+    bool operator==(const ExitState&) const = default;
 };
 
 struct BootcoreStateSim {
     int32_t status = 3;  // EnumpStateStatus: BSL closed
     bool updateCoreActive = true;
     uint32_t signatureChecks = 0;
+    bool operator==(const BootcoreStateSim&) const = default;
 };
 
 struct DevicesState {
@@ -93,6 +102,7 @@ struct DevicesState {
     SecurityState security;
     ExitState exits;
     BootcoreStateSim bootcore;
+    bool operator==(const DevicesState&) const = default;
 };
 
 }  // namespace kestrun

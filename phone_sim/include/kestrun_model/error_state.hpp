@@ -12,6 +12,7 @@ struct ErrorState {
     std::string function;
     std::string text;
     int32_t storageError = 0;  // last storage error number (0: no error)
+    bool operator==(const ErrorState&) const = default;
 };
 
 }  // namespace kestrun

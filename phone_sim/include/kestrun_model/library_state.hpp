@@ -14,6 +14,7 @@ struct LibraryState {
                                      "Mar 12 2004", "10:42:17"};
     int32_t zelmType = 2;              // baseband chip type set by WConfigLibrary
     uint32_t preferredBaudrate = 57600;
+    bool operator==(const LibraryState&) const = default;
 };
 
 }  // namespace kestrun

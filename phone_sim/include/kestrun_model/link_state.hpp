@@ -22,6 +22,7 @@ struct Link {
     uint32_t baudrate = 57600;
     uint32_t timeOutMs = 1000;
     uint32_t parity = 0;
+    bool operator==(const Link&) const = default;
 };
 
 struct LinkState {
@@ -44,6 +45,7 @@ struct LinkState {
         return std::any_of(open.begin(), open.end(),
                            [comPort](const Link& l) { return l.comPort == comPort; });
     }
+    bool operator==(const LinkState&) const = default;
 };
 
 }  // namespace kestrun

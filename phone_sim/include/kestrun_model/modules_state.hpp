@@ -29,6 +29,7 @@ struct AudioState {
     uint16_t loopScaleIn = 0;
     uint16_t loopScaleOut = 0;
     int32_t loopMode = 0;
+    bool operator==(const AudioState&) const = default;
 };
 
 struct DspState {
@@ -42,6 +43,7 @@ struct DspState {
     bool booted = false;
     uint32_t commands = 0;  // commands accepted
     int16_t factoryMode = 0;
+    bool operator==(const DspState&) const = default;
 };
 
 // Sensor values in volts and degrees Celsius; the raw readings in ADC steps.
@@ -52,12 +54,14 @@ struct SensorState {
     bool temp25Passes = true;
     std::optional<std::array<int16_t, 10>> f84Adjustment;  // AkkuData written to flash
     std::optional<std::array<int16_t, 10>> b96Adjustment;
+    bool operator==(const SensorState&) const = default;
 };
 
 struct IrdaState {
     std::set<int32_t> initialisedPorts;  // COM ports (from 0) whose IrDA port is started
     int32_t errorCount = 0;              // errors that the next tests count
     uint32_t tests = 0;
+    bool operator==(const IrdaState&) const = default;
 };
 
 struct I2cState {
@@ -65,6 +69,7 @@ struct I2cState {
     std::map<uint8_t, std::array<uint8_t, 256>> devices{{0x48, {}}, {0x50, {}}};
     bool answerPending = false;
     std::array<uint8_t, KESTRUN_I2C_HEADER_SIZE + KESTRUN_I2C_DATA_SIZE> answer{};
+    bool operator==(const I2cState&) const = default;
 };
 
 struct BluetoothState {
@@ -84,6 +89,7 @@ struct BluetoothState {
     std::map<uint8_t, uint8_t> channelTrims;
     uint8_t pageMode = 0;
     std::optional<uint8_t> continuousWaveChannel;
+    bool operator==(const BluetoothState&) const = default;
 };
 
 struct ModulesState {
@@ -93,6 +99,7 @@ struct ModulesState {
     IrdaState irda;
     I2cState i2c;
     BluetoothState bluetooth;
+    bool operator==(const ModulesState&) const = default;
 };
 
 }  // namespace kestrun

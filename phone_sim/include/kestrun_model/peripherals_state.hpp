@@ -24,6 +24,7 @@ struct DisplayWrite {
     uint32_t height = 0;
     uint32_t cols = 0;  // bytes a row
     std::vector<uint8_t> bytes;
+    bool operator==(const DisplayWrite&) const = default;
 };
 
 struct DisplayUnit {
@@ -51,12 +52,14 @@ struct DisplayUnit {
     DisplayWrite lastWrite;          // WWriteDisplay
     DisplayWrite lastH73NWrite;      // WWriteH73NDisplay
     DisplayWrite lastGenericWrite;   // WWriteDisplayGeneric
+    bool operator==(const DisplayUnit&) const = default;
 };
 
 // A key as a model's presser last reported it: the code as it arrived, widened.
 struct KeyEvent {
     int32_t code = '0';
     int32_t state = 1;  // KeyReleased
+    bool operator==(const KeyEvent&) const = default;
 };
 
 struct KeypadUnit {
@@ -71,6 +74,7 @@ struct KeypadUnit {
     uint32_t clicks = 0;
 
     KeyEvent& key(KeypadModel model) { return keys[static_cast<size_t>(model)]; }
+    bool operator==(const KeypadUnit&) const = default;
 };
 
 struct SignalUnit {
@@ -89,6 +93,7 @@ struct SignalUnit {
     std::optional<int32_t> h73nZinletAssembled;
 
     int32_t& vibraOf(VibraModel model) { return vibra[static_cast<size_t>(model)]; }
+    bool operator==(const SignalUnit&) const = default;
 };
 
 struct ConnectorUnit {
@@ -100,6 +105,7 @@ struct ConnectorUnit {
 
     uint16_t& stateOf(ConnectorModel model) { return state[static_cast<size_t>(model)]; }
     int32_t& syncOf(SyncModel model) { return sync[static_cast<size_t>(model)]; }
+    bool operator==(const ConnectorUnit&) const = default;
 };
 
 struct PeripheralsState {
@@ -107,6 +113,7 @@ struct PeripheralsState {
     KeypadUnit keypad;
     SignalUnit signals;
     ConnectorUnit connector;
+    bool operator==(const PeripheralsState&) const = default;
 };
 
 }  // namespace kestrun

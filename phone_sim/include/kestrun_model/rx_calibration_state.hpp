@@ -6,6 +6,7 @@
 // phone_sim/README.md.
 
 #include "kestrun_rx_calibration.h"
+#include "kestrun_model/outside_records.hpp"
 
 #include <array>
 #include <cstdint>
@@ -54,14 +55,17 @@ struct GainDevState {
         std::array<uint8_t, KESTRUN_AGC_Q73_GAIN_PGC_OFF> gainPgcOff{};
         int32_t temp = 0;
         int32_t pgc = 0;
+        bool operator==(const Q73Calculation&) const = default;
     };
     std::optional<Q73Calculation> lastQ73Calculation;
+    bool operator==(const GainDevState&) const = default;
 };
 
 struct PowerMeasurementState {
     uint16_t value = 3520;     // what a measurement answers
     double rmsdB = -64.25;     // RMS level in dBm
     uint8_t lastMeasurements = 0;  // the count of the last measurement
+    bool operator==(const PowerMeasurementState&) const = default;
 };
 
 // IQ offsets (GSM I, GSM Q, PCN I, PCN Q, PCS I, PCS Q) and amplitudes of one variant.
@@ -69,6 +73,7 @@ struct IqOffsetRecord {
     std::array<int16_t, 6> offsets{};
     uint8_t iAmplitude = 0;
     uint8_t qAmplitude = 0;
+    bool operator==(const IqOffsetRecord&) const = default;
 };
 
 struct IqState {
@@ -91,6 +96,7 @@ struct IqState {
     uint16_t smIMean = 2048;
     uint16_t smQMean = 2051;
     std::array<uint8_t, KESTRUN_IQ_DRIFT_SIZE> drift{0x01, 0x00, 0xFE, 0xFF, 0x03, 0x00, 0xFD, 0xFF};
+    bool operator==(const IqState&) const = default;
 };
 
 struct ChannelSetting {
@@ -99,6 +105,7 @@ struct ChannelSetting {
     int32_t lna = 0;
     uint16_t channel = 0;
     int32_t dB = 0;
+    bool operator==(const ChannelSetting&) const = default;
 };
 
 struct FrequencyState {
@@ -106,6 +113,7 @@ struct FrequencyState {
     uint16_t afcNew = 2048;
     // The last channel setting, by the function that made it.
     std::map<std::string, ChannelSetting> channels;
+    bool operator==(const FrequencyState&) const = default;
 };
 
 struct TimingState {
@@ -117,6 +125,7 @@ struct TimingState {
     std::optional<std::array<uint8_t, 4>> ipCoefficientsInZinlet;
     int32_t ip2 = 0;
     uint8_t capA = 0x40;
+    bool operator==(const TimingState&) const = default;
 };
 
 struct RxCalibrationState {
@@ -128,6 +137,7 @@ struct RxCalibrationState {
     IqState iq;
     FrequencyState frequency;
     TimingState timing;
+    bool operator==(const RxCalibrationState&) const = default;
 };
 
 }  // namespace kestrun

@@ -3,6 +3,7 @@
 
 #include "kestrun_model/block_area.hpp"
 #include "kestrun_storage.h"
+#include "kestrun_model/outside_records.hpp"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,7 @@ inline BlockArea defaultZamber() {
 struct EesBlock {
     uint16_t physical = 0;
     std::vector<uint8_t> data;
+    bool operator==(const EesBlock&) const = default;
 };
 
 // The EES block library of the outside driver.
@@ -45,11 +47,13 @@ struct EesState {
         for (const auto& entry : blocks) sum += static_cast<uint32_t>(entry.second.data.size());
         return sum;
     }
+    bool operator==(const EesState&) const = default;
 };
 
 struct MemoryState {
     std::map<uint32_t, uint8_t> bytes;  // written bytes; the others read as 0
     std::vector<uint8_t> eeprom = std::vector<uint8_t>(KESTRUN_EEPROM_SIZE, 0xFF);
+    bool operator==(const MemoryState&) const = default;
 };
 
 struct StorageState {
@@ -68,6 +72,7 @@ struct StorageState {
 
     bool otpWritten = false;
     std::string otpVersion = "D84OTP 01.00";
+    bool operator==(const StorageState&) const = default;
 };
 
 }  // namespace kestrun

@@ -5,6 +5,7 @@
 // running phone was last given. Tests preload the tables by writing these members.
 
 #include "kestrun_tx_power.h"
+#include "kestrun_model/outside_records.hpp"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,7 @@ struct RampKey {
     int32_t volt = 0;
     int32_t freq = 0;
     auto operator<=>(const RampKey&) const = default;
+    bool operator==(const RampKey&) const = default;
 };
 
 // Longest index ramp: a stored ramp keeps its entries beyond what one side moves.
@@ -54,6 +56,7 @@ struct Q73Key {
     int32_t temp = 0;
     int32_t volt = 0;
     auto operator<=>(const Q73Key&) const = default;
+    bool operator==(const Q73Key&) const = default;
 };
 
 struct TxPwmRefs {
@@ -97,6 +100,7 @@ struct TxPowerState {
     int32_t paComp = 0;  // EPaComp: off
     std::optional<uint16_t> txProgrammingWord;
     std::map<int32_t, int32_t> powerSwitch;  // service-mode state -> EPower
+    bool operator==(const TxPowerState&) const = default;
 };
 
 }  // namespace kestrun
