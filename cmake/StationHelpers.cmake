@@ -52,7 +52,8 @@ function(station_add_exports_check name)
   endif()
 endfunction()
 
-# A GoogleTest binary registered with CTest.
+# A GoogleTest binary registered with CTest: each of its cases as a test of its own, or, with
+# STATION_TEST_EACH_CASE off, the binary as one test that runs all its cases.
 #   station_add_gtest(NAME SOURCES ... LINKS ...)
 # With the tests switched off the target still exists, so that its folder can set it up, but
 # it is not built and not registered.
@@ -61,9 +62,13 @@ function(station_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE station_warnings GTest::gtest GTest::gmock GTest::gtest_main
                                         ${ARG_LINKS})
-  if(STATION_BUILD_TESTS)
+  # Every test file includes GoogleTest: its headers are compiled once per binary.
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  if(STATION_BUILD_TESTS AND STATION_TEST_EACH_CASE)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                          DISCOVERY_TIMEOUT 60)
+  elseif(STATION_BUILD_TESTS)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   else()
     set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
   endif()
