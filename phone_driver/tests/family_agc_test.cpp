@@ -53,10 +53,10 @@ TEST_F(FamilyAgc, TripleBandWriterOfEachType) {
     GuardedBytes record(bytes.data(), bytes.size());
     const AGCData* r = asRecord(record);
     expectDispatch([&] { return Outcome{_Mob_ZavY96_WriteTripleBandAGCDataToFlash(s, r, "main", 7), {}}; },
-                   {{{18, 19, 36}, writeWith(_Mob_WWriteB96KvHitTriBandAGCDataToFlash, r)},
-                    {{20, 26, 27, 34, 41}, writeWith(_Mob_WWriteB96ZvTriBandAGCDataToFlash, r)},
-                    {{22}, writeWith(_Mob_WWriteDR84JvTriBandAGCDataToFlash, r)},
-                    {{28, 31, 37}, writeWith(_Mob_WWriteB96TripleBandAGCDataToFlash, r)}},
+                   {{{B96KVOREN_HIT, B96KVOREN_YBX, B96_WEXOLA_HIT}, writeWith(_Mob_WWriteB96KvHitTriBandAGCDataToFlash, r)},
+                    {kB96ZvModels, writeWith(_Mob_WWriteB96ZvTriBandAGCDataToFlash, r)},
+                    {DR84, writeWith(_Mob_WWriteDR84JvTriBandAGCDataToFlash, r)},
+                    {kB96DzModels + B96_WEXOLA_YBX, writeWith(_Mob_WWriteB96TripleBandAGCDataToFlash, r)}},
                    kRefused, kRefused);
 }
 
@@ -71,10 +71,10 @@ TEST_F(FamilyAgc, TripleBandSelectorPicksTheModelWriterOnlyForOne) {
         SCOPED_TRACE(testing::Message() << "bModelWriter " << int{selector});
         const auto model = [&](AgcWriter own) { return selector == 1 ? writeWith(own, r) : generic; };
         expectDispatch(chooseWith(_Mob_ZavY96_WriteTripleBandAGCDataToFlashEx, r, selector),
-                       {{{18, 36}, model(_Mob_WWriteB96KvHitTriBandAGCDataToFlash)},
-                        {{20, 26, 27, 34, 41}, model(_Mob_WWriteB96ZvTriBandAGCDataToFlash)},
-                        {{22}, model(_Mob_WWriteDR84JvTriBandAGCDataToFlash)},
-                        {{19, 28, 31, 37}, generic}},
+                       {{{B96KVOREN_HIT, B96_WEXOLA_HIT}, model(_Mob_WWriteB96KvHitTriBandAGCDataToFlash)},
+                        {kB96ZvModels, model(_Mob_WWriteB96ZvTriBandAGCDataToFlash)},
+                        {DR84, model(_Mob_WWriteDR84JvTriBandAGCDataToFlash)},
+                        {kB96DzModels + B96KVOREN_YBX + B96_WEXOLA_YBX, generic}},
                        kRefused, kRefused);
     }
 }
@@ -85,13 +85,14 @@ TEST_F(FamilyAgc, QuadBandOperationsPickTheirWriterBySelector) {
         const char* name;
         AgcChoiceOp op;
         size_t size;
-        std::vector<int32_t> types;
+        TypeSet types;
         AgcWriter selected;
         AgcWriter other;
     } cases[] = {
-        {"B97 dual-band", _Mob_ZavY96_WriteQuadroBandAGCDataToFlash, MOB_AGC_B97_DUAL_BAND_SIZE, {21, 30, 42},
+        {"B97 dual-band", _Mob_ZavY96_WriteQuadroBandAGCDataToFlash, MOB_AGC_B97_DUAL_BAND_SIZE,
+         kB97ZvModels + B97KVOREN_HIT,
          _Mob_WWriteB97DualBandStaticAGCDataToFlash, _Mob_WWriteB97DualBandAGCDataToFlash},
-        {"quad-band", _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash, MOB_AGC_QUAD_BAND_SIZE, {28, 31},
+        {"quad-band", _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash, MOB_AGC_QUAD_BAND_SIZE, kB96DzModels,
          _Mob_WWriteQuadroBandAGCBlock96ToFlash, _Mob_WWriteQuadroBandAGCDataToFlash},
     };
     for (const auto& c : cases) {
@@ -168,7 +169,7 @@ TEST_F(FamilyAgc, OwnTextsAtTheDispatchLevel) {
         EXPECT_EQ(served.front(), callLineAt(c.text, 7));
         EXPECT_EQ(served.back(), successLine(std::string(c.text) + " = 0"));
 
-        presetMobileType(23);
+        presetMobileType(D85_HIT);
         const Lines refused = captureDriverLines([&] { EXPECT_EQ(c.call(), MOB_ERR_LIBRARY); });
         EXPECT_EQ(refused, (Lines{callLineAt(c.text, 7), callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
                                   successLine("Mob_ZavGetMobileType( *eMobileType=23(D85_HIT) ) = 0"),
