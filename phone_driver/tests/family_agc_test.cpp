@@ -143,40 +143,5 @@ TEST_F(FamilyAgc, ThePhoneGetsTheRecordOfTheOperationsLayout) {
     }
 }
 
-// Entry and answer texts at the dispatch level, served and refused.
-TEST_F(FamilyAgc, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    AGCData record{};
-    const struct {
-        std::function<int32_t()> call;
-        const char* text;
-        int32_t type;
-    } cases[] = {
-        {[&] { return _Mob_ZavY96_WriteTripleBandAGCDataToFlash(loud, &record, "main", 7); },
-         "Mob_ZavY96_WriteTripleBandAGCDataToFlash(...)", 19},
-        {[&] { return _Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(loud, &record, 1, "main", 7); },
-         "Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(...)", 20},
-        {[&] { return _Mob_ZavY96_WriteQuadroBandAGCDataToFlash(loud, &record, 1, "main", 7); },
-         "Mob_ZavY96_WriteQuadroBandAGCDataToFlash(...)", 30},
-        {[&] { return _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(loud, &record, 0, "main", 7); },
-         "Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(...)", 31},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        presetMobileType(c.type);
-        const Lines served = captureDriverLines([&] { EXPECT_EQ(c.call(), 0); });
-        EXPECT_EQ(served.front(), callLineAt(c.text, 7));
-        EXPECT_EQ(served.back(), successLine(std::string(c.text) + " = 0"));
-
-        presetMobileType(D85_HIT);
-        const Lines refused = captureDriverLines([&] { EXPECT_EQ(c.call(), MOB_ERR_LIBRARY); });
-        EXPECT_EQ(refused, (Lines{callLineAt(c.text, 7), callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                                  successLine("Mob_ZavGetMobileType( *eMobileType=23(D85_HIT) ) = 0"),
-                                  infoLineAt("MobileType=23(D85_HIT) not supported!", 7),
-                                  failureLine(std::string(c.text) + " = 0xbffc19f7"), kNoOutsideError}));
-    }
-}
-
 }  // namespace
 }  // namespace halvar::test

@@ -159,17 +159,5 @@ TEST_F(FamilyDisplay, ContrastImagesReachThePhoneByteForByte) {
     EXPECT_EQ(peripherals().display.lastH73NWrite.bytes, contrastImage(kF1, 0));
 }
 
-TEST_F(FamilyDisplay, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(Z73);
-    const Lines served = captureDriverLines([&] { _Mob_ZavWriteY73DisplayPattern(loud, Grid, "main", 7); });
-    EXPECT_EQ(firstAndLast(served), servedFrame("Mob_ZavWriteY73DisplayPattern"));
-
-    presetMobileType(GR73);
-    const Lines refused = captureDriverLines([&] { _Mob_ZavWriteY73DisplayPattern(loud, TextAndCross_F1, "main", 7); });
-    EXPECT_EQ(refused, refusedLines("Mob_ZavWriteY73DisplayPattern", kY73, 6, "GR73"));
-}
-
 }  // namespace
 }  // namespace halvar::test

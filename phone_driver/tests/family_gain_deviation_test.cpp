@@ -103,21 +103,5 @@ TEST_F(FamilyGainDeviation, Y73TableAndCalculation) {
                    {{kQ73Models, calculate(_Mob_WCalculateQ73BrghtGainDevPgc, kY73)}}, refused, refused);
 }
 
-// The readers take no session: their lines follow the level of the last session lookup.
-TEST_F(FamilyGainDeviation, NotSupportedLineAtTheLevelInForce) {
-    openSession(9, 2);
-    presetMobileType(F84D);
-    double out = kUntouchedValue;
-    const Lines lines = captureDriverLines([&] {
-        EXPECT_EQ(_Mob_ZavReadY84GainDevPgcValue(&out, 3, 40, "main", 7), MOB_ERR_LIBRARY);
-    });
-    EXPECT_EQ(lines, (Lines{callLineAt("Mob_ZavReadY84GainDevPgcValue(...)", 7),
-                            callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                            successLine("Mob_ZavGetMobileType( *eMobileType=10(F84D) ) = 0"),
-                            infoLineAt("MobileType=10(F84D) not supported!", 7),
-                            failureLine("Mob_ZavReadY84GainDevPgcValue(...) = 0xbffc19f7"), kNoOutsideError}));
-    EXPECT_EQ(out, kUntouchedValue);
-}
-
 }  // namespace
 }  // namespace halvar::test

@@ -160,9 +160,8 @@ TEST_F(FamilyIq, Y96ReadHandsOnEveryOutput) {
     EXPECT_EQ(observe(y96Read()).outcome, (Outcome{0, {-10, 7, -18, 13, -22, 17, 127, 129}}));
 }
 
-// The texts of their own at the dispatch level: the mirror line, and the Y96 read named after
-// the model's read.
-TEST_F(FamilyIq, OwnTextsAtTheDispatchLevel) {
+// The mirror line at the dispatch level, before the answer line.
+TEST_F(FamilyIq, MirrorLineAtTheDispatchLevel) {
     KestrunSim_ConnectPhone(2, 1);
     const int32_t loud = openLinkedSession(9, 2);
     presetMobileType(Z73);
@@ -177,40 +176,13 @@ TEST_F(FamilyIq, OwnTextsAtTheDispatchLevel) {
               infoLineAt("IQ-PCN_Offset-Values not in use > PCN Set to GSM values: psPCNIOffset=-6, psPCNQOffset=4", 7));
     EXPECT_EQ(read.back(), successLine("Mob_ZavReadIQOffsetAmplFromZinlet(...) = 0"));
 
-    // Types 0 to 2 have no mirror line.
+    // The Q73 models have no mirror line.
     presetMobileType(D73);
     const Lines twoPairs = captureDriverLines([&] {
         _Mob_ZavReadIQOffsetAmplFromZinlet(loud, &o.offsets[0], &o.offsets[1], &o.offsets[2], &o.offsets[3],
                                            &o.amplitudes[0], &o.amplitudes[1], "main", 7);
     });
     for (const std::string& line : twoPairs) EXPECT_EQ(line.find("IQ-PCN_Offset-Values"), std::string::npos) << line;
-
-    presetMobileType(B96_Z0A);
-    const Lines y96 = captureDriverLines([&] {
-        _Mob_ZavY96_ReadIQOffsetAmplFromZinlet(loud, &o.offsets[0], &o.offsets[1], &o.offsets[2], &o.offsets[3],
-                                               &o.offsets[4], &o.offsets[5], &o.amplitudes[0], &o.amplitudes[1],
-                                               "main", 7);
-    });
-    EXPECT_EQ(y96, (Lines{callLineAt("Mob_ZavY96_ReadB96IQOffsetAmplFromZinlet(...)", 7),
-                          callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                          successLine("Mob_ZavGetMobileType( *eMobileType=35(B96_Z0A) ) = 0"),
-                          infoLineAt("MobileType=35(B96_Z0A) not supported!", 7),
-                          failureLine("Mob_ZavY96_ReadB96IQOffsetAmplFromZinlet(...) = 0xbffc19f7"), kNoOutsideError}));
-
-    const struct {
-        std::function<void()> call;
-        std::string text;
-    } writes[] = {
-        {[&] { _Mob_ZavWriteIQOffsetAmplToZinlet(loud, 1, 2, 3, 4, 5, 6, "main", 7); },
-         "Mob_ZavWriteIQOffsetAmplToZinlet(...)"},
-        {[&] { _Mob_ZavY96_WriteIQOffsetAmplToZinlet(loud, 1, 2, 3, 4, 5, 6, 7, 8, "main", 7); },
-         "Mob_ZavY96_WriteIQOffsetAmplToZinlet(...)"},
-    };
-    for (const auto& w : writes) {
-        const Lines lines = captureDriverLines(w.call);
-        EXPECT_EQ(lines.front(), callLineAt(w.text, 7));
-        EXPECT_EQ(lines.at(lines.size() - 2), failureLine(w.text + " = 0xbffc19f7"));
-    }
 }
 
 }  // namespace

@@ -102,37 +102,5 @@ TEST_F(FamilyKeypad, PressPassesAnyKeyStateToThePhone) {
     }
 }
 
-// Entry and answer texts of each operation, whole lines at the dispatch level.
-TEST_F(FamilyKeypad, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    struct Case {
-        int32_t type;
-        std::function<int32_t()> call;
-        const char* name;
-    };
-    char code = 0;
-    int32_t state = 0;
-    const std::vector<Case> cases{
-        {4, [&] { return _Mob_ZavGetY73Keypad(loud, &code, &state, "main", 7); }, "Mob_ZavGetY73Keypad"},
-        {4, [&] { return _Mob_ZavPressY73Keypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavPressY73Keypad"},
-        {23, [&] { return _Mob_ZavGetY84Keypad(loud, &code, &state, "main", 7); }, "Mob_ZavGetY84Keypad"},
-        {7, [&] { return _Mob_ZavPressY84Keypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavPressY84Keypad"},
-        {18, [&] { return _Mob_ZavY96_GetKeypad(loud, &code, &state, "main", 7); }, "Mob_ZavY96_GetKeypad"},
-        {18, [&] { return _Mob_ZavY96_PressKeypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavY96_PressKeypad"},
-    };
-    for (const Case& c : cases) {
-        presetMobileType(c.type);
-        int32_t status = -1;
-        const Lines lines = captureDriverLines([&] { status = c.call(); });
-        EXPECT_EQ(status, 0) << c.name;
-        EXPECT_EQ(firstAndLast(lines), servedFrame(c.name));
-    }
-
-    presetMobileType(D85_HIT);
-    const Lines refused = captureDriverLines([&] { _Mob_ZavPressY84Keypad(loud, '1', KeyPressed, "main", 7); });
-    EXPECT_EQ(refused, refusedLines("Mob_ZavPressY84Keypad", kY84, 23, "D85_HIT"));
-}
-
 }  // namespace
 }  // namespace halvar::test

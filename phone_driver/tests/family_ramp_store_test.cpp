@@ -194,56 +194,5 @@ TEST_F(FamilyRampStore, Y73RampsServeTypes0To2AndNarrowTheTopValue) {
     }
 }
 
-// The texts of their own, whole lines at the dispatch level: the Y84 pair without "Mob_".
-TEST_F(FamilyRampStore, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(F84D);
-    const Lines write = captureDriverLines(
-        [&] { _Mob_ZavWriteY84IndexRampToZinlet(loud, 1, 4, 1, 2, ramp.data(), "main", 7); });
-    EXPECT_EQ(write, (Lines{callLineAt("ZavWriteY84IndexRampToZinlet(...)", 7),
-                            callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                            successLine("Mob_ZavGetMobileType( *eMobileType=10(F84D) ) = 0"),
-                            infoLineAt("MobileType=10(F84D) not supported!", 7),
-                            failureLine("ZavWriteY84IndexRampToZinlet(...) = 0xbffc19f7"), kNoOutsideError}));
-
-    std::array<uint8_t, 64> back{};
-    const Lines read = captureDriverLines(
-        [&] { _Mob_ZavReadY84IndexRampFromZinlet(loud, 1, 4, 1, 2, back.data(), "main", 7); });
-    EXPECT_EQ(read.front(), callLineAt("ZavReadY84IndexRampFromZinlet(...)", 7));
-    EXPECT_EQ(read.at(read.size() - 2), failureLine("ZavReadY84IndexRampFromZinlet(...) = 0xbffc19f7"));
-
-    const struct {
-        std::function<int32_t()> call;
-        const char* text;
-    } others[] = {
-        {[&] { return _Mob_ZavY96_WriteIndexRampToZinlet(loud, 1, 4, 1, 2, ramp.data(), "main", 7); },
-         "Mob_ZavY96_WriteIndexRampToZinlet(...)"},
-        {[&] { return _Mob_ZavY96_ReadIndexRampFromZinlet(loud, 1, 4, 1, 2, back.data(), "main", 7); },
-         "Mob_ZavY96_ReadIndexRampFromZinlet(...)"},
-        {[&] { return _Mob_ZavY96_WriteIndexKeyValuesToZinlet(loud, 1, keys.data(), "main", 7); },
-         "Mob_ZavY96_WriteIndexKeyValuesToZinlet(...)"},
-        {[&] { return _Mob_ZavY96_ReadIndexKeyValuesFromZinlet(loud, 1, keys.data(), "main", 7); },
-         "Mob_ZavY96_ReadIndexKeyValuesFromZinlet(...)"},
-        {[&] { return _Mob_ZavWriteY73RampToZinlet(loud, 1, 4, 1, 2, 5, "main", 7); },
-         "Mob_ZavWriteY73RampToZinlet(...)"},
-        {[&] {
-             std::array<uint16_t, MOB_WORD_RAMP_SIZE> out{};
-             return _Mob_ZavReadY73GSMRamp(5, 4, 1, 2, out.data(), "main", 7);
-         },
-         "Mob_ZavReadY73GSMRamp(...)"},
-        {[&] {
-             std::array<uint16_t, MOB_WORD_RAMP_SIZE> out{};
-             return _Mob_ZavReadY73PCNRamp(5, 4, 1, 2, out.data(), "main", 7);
-         },
-         "Mob_ZavReadY73PCNRamp(...)"},
-    };
-    for (const auto& other : others) {
-        const Lines lines = captureDriverLines([&] { EXPECT_EQ(other.call(), MOB_ERR_LIBRARY); });
-        EXPECT_EQ(lines.front(), callLineAt(other.text, 7));
-        EXPECT_EQ(lines.at(lines.size() - 2), failureLine(std::string(other.text) + " = 0xbffc19f7"));
-    }
-}
-
 }  // namespace
 }  // namespace halvar::test

@@ -7,6 +7,7 @@
 #include "halvar_family_ramps.h"
 #include "kestrun_model.hpp"
 #include "ops/ramp_build.hpp"
+#include "ramp_tables.hpp"
 
 #include <array>
 #include <optional>
@@ -20,9 +21,9 @@ using kestrun::KeyValueModel;
 
 constexpr const char kY73[] = "mob_fctsZavY73";
 constexpr const char kY84[] = "mob_fctsZavY84";
-constexpr uint8_t kClass = 4;
-constexpr int32_t kTemp = 1;  // NormalTemp
-constexpr int32_t kVolt = 2;  // HighVoltage
+constexpr uint8_t kClass = kRampClass;
+constexpr int32_t kTemp = kRampTemp;
+constexpr int32_t kVolt = kRampVolt;
 constexpr int32_t kLine = 7;
 
 using WordRamp = std::array<uint16_t, MOB_WORD_RAMP_SIZE>;
@@ -55,7 +56,7 @@ class FamilyRamps : public FamilyFixture {
 protected:
     void SetUp() override {
         FamilyFixture::SetUp();
-        preloadTables();
+        preloadRampTables();
     }
     int32_t s = 0;
 
@@ -63,35 +64,6 @@ protected:
 
     static void failNextCall(const char* function) {
         KestrunSim_FailCall(function, KestrunSim_CallCount(function) + 1, 0, nullptr, nullptr, -1);
-    }
-
-    // Index ramp entry i of a model and key is (7 model + 11 key + 5 i) mod 174, key value i is
-    // 1000 model + 200 key + i: every model, key and window gives other ramps. The H73N ramps
-    // begin with a shape count of 3, the precharge block holds 2 steps.
-    static void preloadTables() {
-        for (int m = 0; m <= static_cast<int>(IndexRampModel::DR84); ++m) {
-            for (int32_t key = 0; key <= GSM_850; ++key) {
-                kestrun::IndexRamp ramp{};
-                for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<uint8_t>((7 * m + 11 * key + 5 * i) % 174);
-                if (static_cast<IndexRampModel>(m) == IndexRampModel::H73N) ramp[0] = 3;
-                phone().indexRamps[static_cast<IndexRampModel>(m)][{key, kClass, kTemp, kVolt, 0}] = ramp;
-            }
-        }
-        for (int m = 0; m <= static_cast<int>(KeyValueModel::B96Dz); ++m) {
-            for (int32_t key = 0; key <= GSM_850; ++key) {
-                kestrun::KeyValues values{};
-                for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<uint16_t>(1000 * m + 200 * key + i);
-                phone().keyValues[static_cast<KeyValueModel>(m)][key] = values;
-            }
-        }
-        KestrunPrechargeBlock block{};
-        block.wPrechargeSize = 2;
-        for (uint16_t i = 0; i < MOB_PRECHARGE_VALUES; ++i) {
-            block.waGSM[i] = static_cast<uint16_t>(0x0100 + 20 + i);
-            block.waPCN[i] = static_cast<uint16_t>(60 + i);
-        }
-        phone().prechargeBlock = block;
-        for (int32_t system = 0; system <= 2; ++system) phone().q73TopValues[{system, kClass, kTemp, kVolt}] = 0x0456;
     }
 
     static kestrun::IndexRamp& storedRamp(IndexRampModel model, int32_t key) {
@@ -287,7 +259,7 @@ TEST_F(FamilyRamps, StoredDataThatDoesNotFitIsRefusedWithTheOutputsUntouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        preloadTables();
+        preloadRampTables();
         c.spoil();
         presetMobileType(c.type);
         const Outcome got = observe(familyRead(c.op, Gsm, c.op == _Mob_ZavY96_ReadRampFromZinlet)).outcome;
@@ -295,7 +267,7 @@ TEST_F(FamilyRamps, StoredDataThatDoesNotFitIsRefusedWithTheOutputsUntouched) {
     }
 
     // An index outside the window that a type uses does no harm.
-    preloadTables();
+    preloadRampTables();
     storedRamp(IndexRampModel::F84, Gsm)[3] = 250;
     presetMobileType(F84PE_HIT);
     EXPECT_EQ(observe(familyRead(_Mob_ZavReadF84RampFromZinlet, Gsm)).outcome.status, 0);
@@ -451,27 +423,6 @@ std::string typeAnswer(int32_t type, const std::string& name) {
     return successLine("Mob_ZavGetMobileType( *eMobileType=" + std::to_string(type) + "(" + name + ") ) = 0");
 }
 
-// Session 0 is refused before any line, any query and any call.
-TEST_F(FamilyRamps, SessionZeroIsRefusedUntracedByTheFiveCallsLevelOperations) {
-    s = openLinkedSession(9);
-    presetMobileType(F84PE_YBX);
-    WordRamp ramp{};
-    uint16_t top = 0;
-    const std::function<int32_t()> calls[] = {
-        [&] { return _Mob_ZavReadF84RampFromZinlet(0, Pcn, kClass, kTemp, kVolt, &top, ramp.data(), "main", kLine); },
-        [&] { return _Mob_ZavY96_ReadRampFromZinlet(0, Pcn, kClass, kTemp, kVolt, ramp.data(), &top, "main", kLine); },
-        [&] { return _Mob_ZavReadH73NRampFromZinlet(0, Pcn, kClass, kTemp, kVolt, &top, ramp.data(), "main", kLine); },
-        [&] { return _Mob_ZavSetF84Ramp(0, Pcn, kClass, kTemp, kVolt, "main", kLine); },
-        [&] { return _Mob_ZavSetH73NRamp(0, Pcn, kClass, kTemp, kVolt, "main", kLine); },
-    };
-    for (const auto& call : calls) {
-        const Observed seen = observe([&] { return Outcome{call(), {}}; });
-        EXPECT_EQ(seen.outcome.status, MOB_ERR_LIBRARY);
-        EXPECT_TRUE(seen.lines.empty());
-        EXPECT_TRUE(seen.calls.empty());
-    }
-}
-
 // The F84 read's lines at the calls level; the type query and the not-supported line keep the
 // dispatch level.
 TEST_F(FamilyRamps, F84ReadLinesOnTheFramesPaths) {
@@ -541,26 +492,6 @@ TEST_F(FamilyRamps, CallsLevelLinesFollowTheTwoSessionsLevels) {
     ASSERT_FALSE(quietThenLoud.empty());
     EXPECT_NE(quietThenLoud.front().find("Mob_WReadF84IndexRampFromZinlet("), std::string::npos);
     EXPECT_EQ(quietThenLoud.back(), successLine("Mob_ZavSetF84Ramp() = 0"));
-}
-
-TEST_F(FamilyRamps, Y96ReadAndSetLinesOfTheirOwn) {
-    s = openLinkedSession(9);
-    presetMobileType(B96_Z0A);
-    WordRamp ramp{};
-    uint16_t top = 0x0102;
-    const Lines y96 = captureDriverLines(
-        [&] { _Mob_ZavY96_ReadRampFromZinlet(s, GSM_850, kClass, kTemp, kVolt, ramp.data(), &top, "main", kLine); });
-    EXPECT_EQ(y96, (Lines{callLineAt("Mob_ZavY96_ReadRampFromZinlet( ) sess=1", kLine),
-                          callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"), typeAnswer(35, "B96_Z0A"),
-                          infoLineAt("MobileType=35(B96_Z0A) not supported!", kLine),
-                          failureLine("Mob_ZavY96_ReadRampFromZinlet(pwTopValue=258) = 0xbffc19f7"), kNoOutsideError}));
-
-    presetMobileType(V79);
-    const Lines set = captureDriverLines([&] { _Mob_ZavSetF84Ramp(s, Pcn, kClass, kTemp, kVolt, "main", kLine); });
-    EXPECT_EQ(set, (Lines{callLineAt("Mob_ZavSetF84Ramp" + kClassesText + "1", kLine),
-                          callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"), typeAnswer(17, "V79"),
-                          infoLineAt("MobileType=17(V79) not supported!", kLine),
-                          failureLine("Mob_ZavSetF84Ramp() = 0xbffc19f7"), kNoOutsideError}));
 }
 
 // The operations that ask no type: no query lines even at the dispatch level.

@@ -93,6 +93,9 @@ TEST_F(FamilyRxValues, ChannelAndTimingSetsTheTimingAfterADurvixChannel) {
                        {{kQ73Models, channel(_Mob_WSetChannelHitachi, kY73)}, {kH73NModels, durvixThenTiming(s, state)}},
                        kRefused, kRefused);
     }
+    presetMobileType(T75);
+    captureLines([&] { EXPECT_EQ(channelAndTiming(s, servModeTxOn)().status, 0); });
+    EXPECT_EQ(phoneRx().timing.lastServModeState, servModeTxOn);
 }
 
 TEST_F(FamilyRxValues, ChannelAndTimingStopsAtAFailedChannelAndKeepsAChannelWhoseTimingFailed) {
@@ -111,21 +114,6 @@ TEST_F(FamilyRxValues, ChannelAndTimingStopsAtAFailedChannelAndKeepsAChannelWhos
     captureLines([&] { EXPECT_EQ(channelAndTiming(s, servModeTxOn)().status, MOB_ERR_LIBRARY); });
     EXPECT_EQ(phoneRx().frequency.channels.at("WSetChannelDurvix").channel, 0x8123);
     EXPECT_EQ(phoneRx().timing.lastServModeState, -1);
-}
-
-TEST_F(FamilyRxValues, ChannelAndTimingLinesAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(T75);
-    const Lines model = captureDriverLines([&] { durvixThenTiming(loud, servModeTxOn)(); });
-    const Lines lines = captureDriverLines([&] { EXPECT_EQ(channelAndTiming(loud, servModeTxOn)().status, 0); });
-    Lines want{callLineAt("Mob_ZavSetChannelAndTiming(...)", 7),
-               callLineFrom(kY73, "Mob_ZavGetMobileType( &eMobileType )"),
-               successLine("Mob_ZavGetMobileType( *eMobileType=11(T75) ) = 0")};
-    want.insert(want.end(), model.begin(), model.end());
-    want.push_back(successLine("Mob_ZavSetChannelAndTiming(...) = 0"));
-    EXPECT_EQ(lines, want);
-    EXPECT_EQ(phoneRx().timing.lastServModeState, servModeTxOn);
 }
 
 // 28, 31, 41 and 42 set with the older operation and read with the newer one.

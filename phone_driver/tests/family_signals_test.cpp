@@ -111,10 +111,8 @@ TEST_F(FamilySignals, DefaultRowsWriteNoNotSupportedLine) {
          [&] { return _Mob_WTestQ73Lumberg(loud, &value, kY73, 3); }, "Mob_ZavTestY73Lumberg", "undefined!"},
         {-1, [&] { return _Mob_ZavTestY73Lumberg(loud, &value, "main", 7); },
          [&] { return _Mob_WTestQ73Lumberg(loud, &value, kY73, 3); }, "Mob_ZavTestY73Lumberg", "not supported"},
-        {32, [&] { return _Mob_ZavStartCall(loud, "112", "main", 7); },
+        {F84_GVESTRA_TAIWAN, [&] { return _Mob_ZavStartCall(loud, "112", "main", 7); },
          [&] { return _Mob_WStartCall(loud, "112", kY73, 3); }, "Mob_ZavStartCall", "F84_GVESTRA_TAIWAN"},
-        {7, [&] { return _Mob_ZavStartCall(loud, "112", "main", 7); },
-         [&] { return _Mob_WStartCall_Dask(loud, "112", kY73, 3); }, "Mob_ZavStartCall", "DR73"},
     };
     for (const Case& c : cases) {
         presetMobileType(c.type);
@@ -128,47 +126,6 @@ TEST_F(FamilySignals, DefaultRowsWriteNoNotSupportedLine) {
         EXPECT_EQ(captureDriverLines([&] { status = c.family(); }), want) << c.type;
         EXPECT_EQ(status, 0) << c.name << " " << c.type;
     }
-
-    // No type set: refused like every family operation, nothing called.
-    forgetMobileType();
-    KestrunSim_ClearCallLog();
-    value = kUntouchedWord;
-    captureLines([&] {
-        EXPECT_EQ(_Mob_ZavTestY73Lumberg(loud, &value, "main", 7), static_cast<int32_t>(MOB_ERR_LIBRARY));
-        EXPECT_EQ(_Mob_ZavStartCall(loud, "112", "main", 7), static_cast<int32_t>(MOB_ERR_LIBRARY));
-    });
-    EXPECT_EQ(value, kUntouchedWord);
-    for (const char* model : {"WTestQ73Lumberg", "WStartCall", "WStartCall_Dask"})
-        EXPECT_TRUE(kestrun::loggedCalls(model).empty()) << model;
-}
-
-// Entry and answer texts of the four operations without a default row.
-TEST_F(FamilySignals, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    struct Case {
-        int32_t type;
-        std::function<int32_t()> call;
-        std::string name;
-    };
-    uint16_t value = 0;
-    const std::vector<Case> cases{
-        {20, [&] { return _Mob_ZavY96_TestVibraCall(loud, On, "main", 7); }, "Mob_ZavY96_TestVibraCall"},
-        {43, [&] { return _Mob_ZavY96_TestLumberg(loud, &value, "main", 7); }, "Mob_ZavY96_TestLumberg"},
-        {4, [&] { return _Mob_ZavTestY73VibraCall(loud, Off, "main", 7); }, "Mob_ZavTestY73VibraCall"},
-        {6, [&] { return _Mob_ZavTestY73_Sync(loud, 1, "main", 7); }, "Mob_ZavTestY73_Sync"},
-    };
-    for (const Case& c : cases) {
-        presetMobileType(c.type);
-        int32_t status = -1;
-        const Lines lines = captureDriverLines([&] { status = c.call(); });
-        EXPECT_EQ(status, 0) << c.name;
-        EXPECT_EQ(firstAndLast(lines), servedFrame(c.name));
-    }
-
-    presetMobileType(Z73);
-    const Lines refused = captureDriverLines([&] { _Mob_ZavTestY73_Sync(loud, 1, "main", 7); });
-    EXPECT_EQ(refused, refusedLines("Mob_ZavTestY73_Sync", kY73, 5, "Z73"));
 }
 
 }  // namespace

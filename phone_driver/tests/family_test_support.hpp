@@ -113,24 +113,6 @@ private:
     }
 };
 
-// The first and the last line at the dispatch level of a family operation (its text name) that
-// serves the type with success, called from "main" line 7; between them the model operation's.
-inline Lines servedFrame(const std::string& name) {
-    return Lines{callLineAt(name + "(...)", 7), successLine(name + "(...) = 0")};
-}
-inline Lines firstAndLast(const Lines& lines) { return lines.empty() ? Lines{} : Lines{lines.front(), lines.back()}; }
-
-// The lines at the dispatch level of a family operation (its text name) that refuses the set
-// type, called from "main" line 7.
-inline Lines refusedLines(const std::string& name, const std::string& module, int32_t type,
-                          const std::string& typeName) {
-    const std::string typeText = std::to_string(type) + "(" + typeName + ")";
-    return Lines{callLineAt(name + "(...)", 7), callLineFrom(module, "Mob_ZavGetMobileType( &eMobileType )"),
-                 successLine("Mob_ZavGetMobileType( *eMobileType=" + typeText + " ) = 0"),
-                 infoLineAt("MobileType=" + typeText + " not supported!", 7),
-                 failureLine(name + "(...) = 0xbffc19f7"), kNoOutsideError};
-}
-
 inline void PrintTo(const Outcome& o, std::ostream* out) {
     *out << "status " << std::hex << o.status << std::dec << ", outputs {";
     for (const int64_t v : o.outputs) *out << ' ' << v;

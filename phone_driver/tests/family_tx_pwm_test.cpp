@@ -76,6 +76,11 @@ TEST_F(FamilyTxPwm, Y96SetReachesTxPwmOrThePrechargeRampValue) {
                     {kDR84Models, precharge},
                     {kB96DzModels + B96_Z0, {}}},
                    kRefused, kRefused);
+
+    // The precharge ramp value reaches the phone.
+    presetMobileType(OSTAVIA);
+    captureLines([&] { EXPECT_EQ(_Mob_ZavY96_SetTXPWM(s, 50, "main", 7), 0); });
+    EXPECT_EQ(kestrun::phone().txPower.dr84PrechargeRampValue, 50);
 }
 
 TEST_F(FamilyTxPwm, Y96WritePassesZeroForPcsOnFourTypes) {
@@ -105,8 +110,8 @@ TEST_F(FamilyTxPwm, Y96ReadReachesThreeModelReadsAndSkipsThreeTypes) {
                    untouched, untouched);
 }
 
-// The texts of their own, whole lines at the dispatch level.
-TEST_F(FamilyTxPwm, OwnTextsAtTheDispatchLevel) {
+// The nothing-to-do texts, whole lines at the dispatch level.
+TEST_F(FamilyTxPwm, NothingToDoTextsAtTheDispatchLevel) {
     KestrunSim_ConnectPhone(2, 1);
     const int32_t loud = openLinkedSession(9, 2);
     presetMobileType(J73);
@@ -123,19 +128,6 @@ TEST_F(FamilyTxPwm, OwnTextsAtTheDispatchLevel) {
     const Lines set = captureDriverLines([&] { _Mob_ZavSetTXPWM(loud, 1, "main", 7); });
     EXPECT_EQ(set.at(3), infoLineAt("MobileType=4(J73): Nothing to do!", 7));
     EXPECT_EQ(set.back(), successLine("Mob_ZavSetTXPWM(...) = 0"));
-
-    presetMobileType(OSTAVIA);
-    const Lines y96 = captureDriverLines([&] { _Mob_ZavY96_SetTXPWM(loud, 50, "main", 7); });
-    EXPECT_EQ(y96.front(), callLineAt("Mob_ZavY96_SetTXPWM(...)", 7));
-    EXPECT_EQ(y96.back(), successLine("Mob_ZavY96_WSetTXPWM(...) = 0"));
-    EXPECT_EQ(kestrun::phone().txPower.dr84PrechargeRampValue, 50);
-
-    const Lines refused = captureDriverLines([&] { _Mob_ZavY96_WriteTXPWMToZinlet(loud, 1, 2, 3, "main", 7); });
-    EXPECT_EQ(refused, (Lines{callLineAt("Mob_ZavY96_WriteTXPWMToZinlet(...)", 7),
-                              callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                              successLine("Mob_ZavGetMobileType( *eMobileType=43(OSTAVIA) ) = 0"),
-                              infoLineAt("MobileType=43(OSTAVIA) not supported!", 7),
-                              failureLine("Mob_ZavY96_WriteTXPWMToZinlet(...) = 0xbffc19f7"), kNoOutsideError}));
 }
 
 TEST_F(FamilyTxPwm, NothingToDoWithNullOutputsWritesNothing) {

@@ -95,6 +95,9 @@ std::set<std::string> registeredNames();
 // Records the names of an area's rows and gives the rows back.
 std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows);
 
+// Records names of an area's rows of any kind for the coverage check.
+void recordNames(const std::string& area, const std::vector<std::string>& names);
+
 // The rows of operations that look a session up.
 std::vector<OpRow> sessionBound(std::vector<OpRow> rows);
 
