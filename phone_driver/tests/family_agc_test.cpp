@@ -60,8 +60,8 @@ TEST_F(FamilyAgc, TripleBandWriterOfEachType) {
                    kRefused, kRefused);
 }
 
-// bModelWriter 1 picks the model's own writer, every other value the generic one; type 19,
-// which the plain writer sends to KvHit, always takes the generic writer here.
+// bModelWriter 1 picks the model's own writer, every other value the generic one;
+// B96KVOREN_YBX, which the plain writer sends to KvHit, always takes the generic writer here.
 TEST_F(FamilyAgc, TripleBandSelectorPicksTheModelWriterOnlyForOne) {
     const std::vector<uint8_t> bytes = recordBytes(MOB_AGC_TRIPLE_BAND_SIZE);
     GuardedBytes record(bytes.data(), bytes.size());

@@ -1,5 +1,5 @@
-// Display pattern family operation: the dispatch of every mobile type and, for type 3, of the
-// pattern; the three contrast images that type 3 gets byte for byte, built here from the rule
+// Display pattern family operation: the dispatch of every mobile type and, for H73N, of the
+// pattern; the three contrast images that H73N gets byte for byte, built here from the rule
 // of their layout (frame, boxes, the label twice, the second inverted).
 
 #include "family_test_support.hpp"
@@ -114,7 +114,7 @@ TEST_F(FamilyDisplay, EveryTypeReachesItsModelsPatternWithTheLabelledPatternsAsT
     }
 }
 
-TEST_F(FamilyDisplay, Type3SendsAnImageForTheLabelledPatternsOnly) {
+TEST_F(FamilyDisplay, H73NSendsAnImageForTheLabelledPatternsOnly) {
     presetMobileType(H73N);
     struct Case {
         int32_t value;

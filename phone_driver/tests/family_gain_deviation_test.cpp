@@ -69,8 +69,8 @@ TEST_F(FamilyGainDeviation, Y84ReadersReachTheTransceiverFamily) {
                    untouchedValue, untouchedValue);
 }
 
-// Type 21 reads its table from F84 Bright and its values from B96Zv; 30 and 42 read both from
-// B96Zv.
+// B97KVOREN_HIT reads its table from F84 Bright and its values from B96Zv; the B97 Zvelda
+// models read both from B96Zv.
 TEST_F(FamilyGainDeviation, Y96ReadersReachTheModelFamily) {
     expectDispatch(table(_Mob_ZavY96_ReadGainDevPgcIndex, "main"),
                    {{{B96KVOREN_HIT, B97KVOREN_HIT, B96_WEXOLA_HIT}, table(_Mob_WReadF84BrightGainDevPgcIndex, kY84)},
@@ -86,7 +86,7 @@ TEST_F(FamilyGainDeviation, Y96ReadersReachTheModelFamily) {
                    untouchedValue, untouchedValue);
 }
 
-// Type 11 has a table reader but no calculation.
+// T75 has a table reader but no calculation.
 TEST_F(FamilyGainDeviation, Y73TableAndCalculation) {
     expectDispatch(table(_Mob_ZavReadY73GainDevPgcIndex, "main"),
                    {{kQ73Models, table(_Mob_WReadQ73BrightGainDevPgcIndex, kY73)},

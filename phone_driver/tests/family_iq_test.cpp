@@ -155,7 +155,7 @@ TEST_F(FamilyIq, Y96ReadHandsOnEveryOutput) {
     expectDispatch(y96Read(),
                    {{kY96Models, direct}},
                    Outcome{MOB_ERR_LIBRARY, untouched.y96()}, Outcome{MOB_ERR_LIBRARY, untouched.y96()});
-    // Type 18 is given the PCS pair that the phone holds.
+    // B96KVOREN_HIT is given the PCS pair that the phone holds.
     presetMobileType(B96KVOREN_HIT);
     EXPECT_EQ(observe(y96Read()).outcome, (Outcome{0, {-10, 7, -18, 13, -22, 17, 127, 129}}));
 }

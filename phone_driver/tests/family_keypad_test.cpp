@@ -1,5 +1,5 @@
 // Keypad family operations: the dispatch of every mobile type for the reads and presses of the
-// three families (type 23 read but not pressed by Y84), key code and state passed unchanged,
+// three families (D85_HIT read but not pressed by Y84), key code and state passed unchanged,
 // and the texts of their lines at the dispatch level.
 
 #include "family_test_support.hpp"
@@ -63,7 +63,7 @@ TEST_F(FamilyKeypad, Y73ReadAndPressServeTheSameTypes) {
                    kRefused, kRefused);
 }
 
-TEST_F(FamilyKeypad, Y84ReadsType23WhichThePressRefuses) {
+TEST_F(FamilyKeypad, Y84ReadsD85HitWhichThePressRefuses) {
     expectDispatch(read(_Mob_ZavGetY84Keypad, "main"),
                    {{kF84Models, read(_Mob_WGetF84Keypad, kY84)},
                     {kGvestraModels, read(_Mob_WGetF84GvestraKeypad, kY84)}},

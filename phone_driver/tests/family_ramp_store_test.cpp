@@ -169,7 +169,7 @@ TEST_F(FamilyRampStore, Y96KeyValueReadRefusedByThePhoneKeepsItsStatus) {
     });
 }
 
-TEST_F(FamilyRampStore, Y73RampsServeTypes0To2AndNarrowTheTopValue) {
+TEST_F(FamilyRampStore, Y73RampsServeTheQ73ModelsAndNarrowTheTopValue) {
     expectDispatch(
         [&] { return Outcome{_Mob_ZavWriteY73RampToZinlet(s, 1, 4, 1, 2, 0x1234, "main", 7), {}}; },
         {{kQ73Models, [&] { return Outcome{_Mob_WWriteQ73RampToZinlet(s, 1, 4, 1, 2, 0x1234, kY73, 3), {}}; }}},

@@ -169,7 +169,7 @@ TEST_F(FamilyRamps, Y96ReadBuildsFromItsModelsTablesUnderTheFixedBand) {
 }
 
 // At level 1 the Y73 read writes no line of its own: its lines are the model operations'.
-TEST_F(FamilyRamps, Y73ReadPassesTypes0To2OnAndBuildsTheOthers) {
+TEST_F(FamilyRamps, Y73ReadPassesTheQ73ModelsOnAndBuildsTheOthers) {
     s = openLinkedSession(1);
     for (const int32_t system : {Gsm, Pcn, Pcs}) {
         SCOPED_TRACE("system " + std::to_string(system));
@@ -202,7 +202,7 @@ TEST_F(FamilyRamps, H73NReadBuildsWhateverTheTypeSetOrNot) {
                                      0, kY73));
 }
 
-// The values themselves, from the preloaded tables: type 9 builds from entries 32 to 63, the
+// The values themselves, from the preloaded tables: F84PE_HIT builds from entries 32 to 63, the
 // J73 puts two precharge steps (the low byte of waGSM[3 * 2 + 1], 0x011B) before three shape
 // indices, the T75 starts with key value 0.
 TEST_F(FamilyRamps, BuiltRampsFollowTheStoredTables) {
@@ -273,7 +273,7 @@ TEST_F(FamilyRamps, StoredDataThatDoesNotFitIsRefusedWithTheOutputsUntouched) {
     EXPECT_EQ(observe(familyRead(_Mob_ZavReadF84RampFromZinlet, Gsm)).outcome.status, 0);
 }
 
-// A null output is refused before anything is read; types 0 to 2 pass it on to the Q73 read,
+// A null output is refused before anything is read; the Q73 models pass it on to the Q73 read,
 // which refuses it itself.
 TEST_F(FamilyRamps, NullOutputsAreRefusedBeforeAnyRead) {
     s = openLinkedSession(0);
@@ -341,7 +341,7 @@ TEST_F(FamilyRamps, FailedReadsKeepTheirStatus) {
     }
 }
 
-// Types 16 and 33 bid their GvZv index ramp here, where the ramp read builds from Gves.
+// R84_HIT and V91 bid their GvZv index ramp here, where the ramp read builds from Gves.
 TEST_F(FamilyRamps, F84SetBidsTheWindowOfItsTypesIndexRamp) {
     s = openLinkedSession(0);
     const auto bid = [&](IndexReadOp reader, std::size_t offset) {

@@ -129,7 +129,7 @@ TEST_F(FamilyRxValues, Y96FrequencyControlSplitsTheTypesBetweenOlderAndNewer) {
                    untouched, untouched);
 }
 
-// Type 18 has a power reading in both the Y84 and the Y96 family; 11 uses the T75 one.
+// B96KVOREN_HIT has a power reading in both the Y84 and the Y96 family; T75 uses the T75 one.
 TEST_F(FamilyRxValues, PowerValuesReachTheModelOfTheType) {
     const Outcome untouched{MOB_ERR_LIBRARY, {kUntouchedWord, std::bit_cast<int64_t>(kUntouchedLevel)}};
     expectDispatch(power(_Mob_ZavGetY84PowerValues, "main"),

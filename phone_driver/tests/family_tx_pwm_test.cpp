@@ -44,7 +44,7 @@ TEST_F(FamilyTxPwm, Y73SetServesItsTypesAndHasNothingToDoForTheRest) {
                    {{kQ73Models + H73N + T75, direct}}, Outcome{0, {}}, kRefused);
 }
 
-TEST_F(FamilyTxPwm, Y73WriteLowersType3ValuesByEightModulo256) {
+TEST_F(FamilyTxPwm, Y73WriteLowersH73NValuesByEightModulo256) {
     const auto write = [&](uint8_t gsm, uint8_t pcn) {
         return [=, this] { return Outcome{_Mob_WWriteTXPWMToZinlet(s, gsm, pcn, kY73, 3), {}}; };
     };
@@ -63,7 +63,7 @@ TEST_F(FamilyTxPwm, Y73ReadHandsBackWhatThePhoneHoldsOrZerosWithNothingToDo) {
     expectDispatch(readTwo(_Mob_ZavReadTXPWMFromZinlet, "main"),
                    {{kQ73Models + H73N + T75, readTwo(_Mob_WReadTXPWMFromZinlet, kY73)}}, Outcome{0, {0, 0}},
                    Outcome{MOB_ERR_LIBRARY, {kUntouched, kUntouched}});
-    // Type 3 gets the stored values as they are: the write's 8 is not added back.
+    // H73N gets the stored values as they are: the write's 8 is not added back.
     presetMobileType(H73N);
     EXPECT_EQ(observe(readTwo(_Mob_ZavReadTXPWMFromZinlet, "main")).outcome, (Outcome{0, {12, 253}}));
 }

@@ -12,16 +12,10 @@
 namespace halvar::test::contract {
 
 std::vector<FamilyRow> registeredFamily(const std::string& area, std::vector<FamilyRow> rows) {
-    std::vector<std::string> names;
-    for (const FamilyRow& row : rows) names.push_back(row.name);
-    recordNames(area, names);
-    return rows;
+    return registeredRows(area, std::move(rows));
 }
 
-std::vector<FamilyRow> familySessionBound(std::vector<FamilyRow> rows) {
-    std::erase_if(rows, [](const FamilyRow& row) { return row.frame != Frame::Session; });
-    return rows;
-}
+std::vector<FamilyRow> familySessionBound(std::vector<FamilyRow> rows) { return sessionBoundRows(std::move(rows)); }
 
 std::vector<FamilyRow> askingType(std::vector<FamilyRow> rows) {
     std::erase_if(rows, [](const FamilyRow& row) { return !row.asksType; });

@@ -45,16 +45,10 @@ void recordNames(const std::string& area, const std::vector<std::string>& names)
 }
 
 std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows) {
-    std::vector<std::string> names;
-    for (const OpRow& row : rows) names.push_back(row.name);
-    recordNames(area, names);
-    return rows;
+    return registeredRows(area, std::move(rows));
 }
 
-std::vector<OpRow> sessionBound(std::vector<OpRow> rows) {
-    std::erase_if(rows, [](const OpRow& row) { return row.frame != Frame::Session; });
-    return rows;
-}
+std::vector<OpRow> sessionBound(std::vector<OpRow> rows) { return sessionBoundRows(std::move(rows)); }
 
 std::vector<OpRow> callingOutside(std::vector<OpRow> rows) {
     std::erase_if(rows, [](const OpRow& row) { return row.outside.empty(); });
