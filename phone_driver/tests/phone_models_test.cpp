@@ -25,13 +25,16 @@ using namespace ::halvar::model;
 std::map<std::string, std::vector<std::string>> listedGroups() {
     std::ifstream header(std::string(HALVAR_PUBLIC_HEADER_DIR) + "/halvar_mobile_type.h");
     const std::string text{std::istreambuf_iterator<char>(header), std::istreambuf_iterator<char>()};
-    static const std::regex groupLine(R"(\n +([A-Za-z0-9 ]+) models: ([A-Z0-9_]+(?:, [A-Z0-9_]+)*)\n)");
+    static const std::regex groupLine(R"( +([A-Za-z0-9 ]+) models: ([A-Z0-9_]+(?:, [A-Z0-9_]+)*))");
     std::map<std::string, std::vector<std::string>> groups;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), groupLine); it != std::sregex_iterator(); ++it) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_match(line, match, groupLine)) continue;
         std::vector<std::string> models;
-        std::istringstream list((*it)[2].str());
+        std::istringstream list(match[2].str());
         for (std::string model; std::getline(list >> std::ws, model, ',');) models.push_back(model);
-        groups[(*it)[1].str()] = models;
+        groups[match[1].str()] = models;
     }
     return groups;
 }

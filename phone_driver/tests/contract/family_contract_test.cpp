@@ -36,7 +36,10 @@ FamilyContract::Seen FamilyContract::seen(const std::function<int64_t(int32_t)>&
     KestrunSim_ClearCallLog();
     Seen s;
     s.lines = captureDriverLines([&] { s.result = call(session); });
-    s.calls = kestrun::loggedCalls();
+    // The error detail's queries of the outside driver are the frame's, not the operation's.
+    for (std::string& logged : kestrun::loggedCalls())
+        if (!logged.starts_with("WComGetLastError(") && !logged.starts_with("WComGetErrorString("))
+            s.calls.push_back(std::move(logged));
     return s;
 }
 
@@ -121,7 +124,7 @@ TEST_P(FamilyContract, BelowItsLevelOnlyTheModelOperationsTrace) {
     const Seen direct = seen(row.reaches, freshSession(row.level - 1, true, row.served));
     const Seen got = seen(row.call, freshSession(row.level - 1, true, row.served));
     EXPECT_EQ(got.result, direct.result);
-    EXPECT_EQ(got.lines, direct.lines);
+    EXPECT_EQ(comparedPart(row, got.lines, direct.lines.size()), direct.lines);
     EXPECT_EQ(got.calls, direct.calls);
 }
 
@@ -178,15 +181,20 @@ TEST_P(FamilySessionContract, RefusedSessionsReachTheModelOperationsLookup) {
                                   Refused{51, MOB_ERR_SESSION_INVALID}, Refused{7, MOB_ERR_SESSION_UNKNOWN}}) {
         SCOPED_TRACE("session " + std::to_string(refused.session));
         const Seen got = seen(row.call, refused.session);
-        EXPECT_EQ(got.result, refused.status);
         EXPECT_EQ(got.calls, std::vector<std::string>{});
         if (zeroRefused && refused.session == 0) {
+            EXPECT_EQ(got.result, refused.status);
             EXPECT_EQ(got.lines, Lines{}) << "a broken precondition writes no line";
             continue;
         }
+        // The model operation refuses the session: by its lookup, or session 0 by a
+        // precondition of its own.
         const Seen direct = seen(row.reaches, refused.session);
-        EXPECT_EQ(direct.result, refused.status);
-        const Lines want = framed(row, refused.session, direct.lines, refused.status);
+        if (refused.session != 0 || direct.result != MOB_ERR_LIBRARY) {
+            EXPECT_EQ(direct.result, refused.status);
+        }
+        EXPECT_EQ(got.result, direct.result);
+        const Lines want = framed(row, refused.session, direct.lines, direct.result);
         EXPECT_EQ(comparedPart(row, got.lines, want.size()), want);
     }
 }

@@ -3,6 +3,7 @@
 #include "contract/family_contract.hpp"
 #include "halvar_family_ramp_store.h"
 #include "ops/phone_models.hpp"
+#include "ramp_tables.hpp"
 
 #include <array>
 
@@ -69,7 +70,8 @@ std::vector<FamilyRow> familyRampStoreRows() {
          .call = [](int32_t s) { return readRamp(_Mob_ZavReadY84IndexRampFromZinlet, s, kFile, kLine); },
          .reaches = [](int32_t s) { return readRamp(_Mob_WReadF84GvesIndexRampFromZinlet, s, kY84Module, 3); },
          .entryText = "ZavReadY84IndexRampFromZinlet(...)",
-         .answerText = "ZavReadY84IndexRampFromZinlet(...) = 0"},
+         .answerText = "ZavReadY84IndexRampFromZinlet(...) = 0",
+         .prepare = preloadRampTables},
         {.name = "_Mob_ZavY96_WriteIndexRampToZinlet",
          .module = kY84Module,
          .served = B97KVOREN_HIT,
@@ -85,7 +87,8 @@ std::vector<FamilyRow> familyRampStoreRows() {
          .call = [](int32_t s) { return readRamp(_Mob_ZavY96_ReadIndexRampFromZinlet, s, kFile, kLine); },
          .reaches = [](int32_t s) { return readRamp(_Mob_WReadDR84IndexRampFromZinlet, s, kY84Module, 3); },
          .entryText = "Mob_ZavY96_ReadIndexRampFromZinlet(...)",
-         .answerText = "Mob_ZavY96_ReadIndexRampFromZinlet(...) = 0"},
+         .answerText = "Mob_ZavY96_ReadIndexRampFromZinlet(...) = 0",
+         .prepare = preloadRampTables},
         {.name = "_Mob_ZavY96_WriteIndexKeyValuesToZinlet",
          .module = kY84Module,
          .served = B96DZUVET_YBX,

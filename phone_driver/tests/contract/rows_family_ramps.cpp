@@ -62,7 +62,7 @@ std::vector<FamilyRow> familyRampRows() {
              return readTables(_Mob_WReadF84IndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet, s, kY84Module);
          },
          .entryText = "Mob_ZavReadF84RampFromZinlet" + classes,
-         .answerText = "Mob_ZavReadF84RampFromZinlet(pwTopValue=TOP) = 0",
+         .answerText = "Mob_ZavReadF84RampFromZinlet(pwTopValue=1293) = 0",
          .failedAnswer = "Mob_ZavReadF84RampFromZinlet(pwTopValue=42405) = 0xbffc19f7",
          .level = TRACE_LEVEL_CALLS,
          .sessionCheck = SessionCheck::NonZero,
@@ -84,7 +84,7 @@ std::vector<FamilyRow> familyRampRows() {
                                kY84Module);
          },
          .entryText = "Mob_ZavY96_ReadRampFromZinlet( ) sess={sess}",
-         .answerText = "Mob_ZavY96_ReadRampFromZinlet(pwTopValue=TOP) = 0",
+         .answerText = "Mob_ZavY96_ReadRampFromZinlet(pwTopValue=4314) = 0",
          .failedAnswer = "Mob_ZavY96_ReadRampFromZinlet(pwTopValue=258) = 0xbffc19f7",
          .level = TRACE_LEVEL_CALLS,
          .sessionCheck = SessionCheck::NonZero,
@@ -103,7 +103,7 @@ std::vector<FamilyRow> familyRampRows() {
                                                         kY73Module, 3)};
          },
          .entryText = "Mob_ZavReadY73RampFromZinlet(...)",
-         .answerText = "Mob_ZavReadY73RampFromZinlet( *pwTopValue=TOP ) = 0",
+         .answerText = "Mob_ZavReadY73RampFromZinlet( *pwTopValue=1110 ) = 0",
          .failedAnswer = "Mob_ZavReadY73RampFromZinlet( *pwTopValue=42405 ) = 0xbffc19f7",
          .dumpsAfterAnswer = true,
          .prepare = preloadRampTables},
@@ -116,7 +116,7 @@ std::vector<FamilyRow> familyRampRows() {
                                kY73Module);
          },
          .entryText = "Mob_ZavReadH73NRampFromZinlet" + classes,
-         .answerText = "Mob_ZavReadH73NRampFromZinlet(pwTopValue=TOP) = 0",
+         .answerText = "Mob_ZavReadH73NRampFromZinlet(pwTopValue=286) = 0",
          .failedAnswer = "Mob_ZavReadH73NRampFromZinlet(pwTopValue=42405) = 0xbffc19f7",
          .asksType = false,
          .level = TRACE_LEVEL_CALLS,
