@@ -4,10 +4,10 @@
 // alike. Each constant is the mobile type of its name in the mobile-type table, found when the
 // code is compiled; the groups are sets of those constants.
 //
-//   {kQ73Models + H73N, route}                         a group and one model more
-//   {kB96ZvModels - B97ZVELDA_HIT - B97_SORVENTA, ...}   a group less two models
+//   {kQ73Models + H73N, route}                     a group and one model more
+//   {kDR84Models - DR84 - DR516 - OSTAVIA, route}    a group less three models
 //
-// The groups as callers read them stand in halvar_mobile_type.h; family_models_test checks that
+// The groups as callers read them stand in halvar_mobile_type.h; phone_models_test checks that
 // both say the same.
 
 #include "ops/mobile_type_common.hpp"
@@ -74,7 +74,7 @@ public:
     consteval TypeSet(std::initializer_list<int32_t> types) {
         for (const int32_t type : types) add(type);
     }
-    consteval TypeSet(int32_t type) { add(type); }  // NOLINT(google-explicit-constructor): one model is a set
+    consteval TypeSet(int32_t type) { add(type); }  // one model is a set of one
 
     constexpr const int32_t* begin() const { return types_.data(); }
     constexpr const int32_t* end() const { return types_.data() + count_; }
