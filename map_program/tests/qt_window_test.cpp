@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace kelvane_test;
 
@@ -171,8 +173,13 @@ TEST_F(QtWindow, TheWarningShowsItsWholeQuestionOverTheMainWindow) {
         EXPECT_LE(question->geometry().bottom(), warning->height());
         for (QPushButton* button : warning->findChildren<QPushButton*>())
             EXPECT_GE(button->geometry().top(), question->y() + needed.height()) << button->text().toStdString();
-        // Over the main window.
+        // Over the main window, which the window manager keeps below it, and holding the input.
         EXPECT_TRUE(main->frameGeometry().contains(warning->frameGeometry().center()));
+        ASSERT_NE(warning->windowHandle(), nullptr);
+        EXPECT_EQ(warning->windowHandle()->transientParent(), main->windowHandle());
+        EXPECT_EQ(warning->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(main->windowHandle()->transientParent(), nullptr);
+        EXPECT_EQ(main->windowModality(), Qt::NonModal);
         EXPECT_TRUE(warning->grab().save(KELVANE_WARNING_PICTURE));
         DiscardPanel(panel);
         checked = true;
@@ -181,3 +188,130 @@ TEST_F(QtWindow, TheWarningShowsItsWholeQuestionOverTheMainWindow) {
     EXPECT_EQ(run(), 0);
     EXPECT_TRUE(checked);
 }
+
+TEST_F(QtWindow, TheSerialDialogIsATransientModalWindowOfTheMainWindow) {
+    writeBoth(fullSettings());
+    bool opened = false;
+    bool checked = false;
+    QTimer operatorTimer;
+    operatorTimer.setInterval(10);
+    QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
+        QWidget* main = mainWindow();
+        if (main == nullptr) return;
+        if (!opened) {
+            opened = true;
+            main->findChild<QPushButton*>("control_11")->click();  // Serial setup
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == main || !w->isVisible() || w->objectName() != "panel_2") continue;
+            ASSERT_NE(w->windowHandle(), nullptr);
+            EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
+            EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+            EXPECT_EQ(QApplication::activeModalWidget(), w);
+            if (!checked) {
+                checked = true;
+                w->findChild<QPushButton*>("control_3")->click();  // Cancel
+            }
+            return;
+        }
+        if (checked) {  // the dialog is gone: the main window takes commands again
+            operatorTimer.stop();
+            main->findChild<QPushButton*>("control_15")->click();  // Quit
+        }
+    });
+    operatorTimer.start();
+    bool gaveUp = false;
+    QTimer::singleShot(20000, [&] {
+        gaveUp = true;
+        QuitUserInterface(0);
+        PostDeferredCall([](void*) { QuitUserInterface(0); }, nullptr);  // wakes a waiting loop
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_TRUE(checked);
+}
+
+namespace {
+
+class QtWindowClosedDuringARun : public QtWindow, public ::testing::WithParamInterface<int> {};
+
+std::string editionName(int edition) {
+    static const char* const kNames[] = {"All", "New", "Service", "VH"};
+    return kNames[edition];
+}
+
+}  // namespace
+
+// The operator closes the window (as a window manager delivers it) while the phone is written:
+// the program ends once the run is over. Where the edition asks first, the close answers the
+// warning (no write); elsewhere the run writes on. The clock is real: the run's waits leave
+// the close time to arrive while the program only draws.
+TEST_P(QtWindowClosedDuringARun, EndsTheProgramAfterTheRun) {
+    const int edition = GetParam();
+    const bool writes = edition == 2 || edition == 3;
+    writeBoth(with(with(fullSettings(), "Type", std::to_string(edition)), "DEL", "0"));
+    const fs::path stdMap = fs::path(KELVANE_EXAMPLE_MAPS) / (edition == 0 ? "oxulan_1_std_all.map" : "oxulan_1_std.map");
+    KestrunSim_Reset();
+    ASSERT_EQ(KestrunSim_ConnectPhone(3, 1), 0);
+
+    std::vector<std::string> boxes;
+    std::string status;
+    bool pressed = false;
+    bool closed = false;
+    int boxTicks = 0;
+    QTimer operatorTimer;
+    operatorTimer.setInterval(10);
+    QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
+        QWidget* w = mainWindow();
+        if (w == nullptr) return;
+        if (!pressed) {
+            pressed = true;
+            SetCtrlVal(iMainPanel, MAIN_STDFILE, stdMap.filename().c_str());
+            std::snprintf(cStdFilePath, sizeof cStdFilePath, "%s", stdMap.c_str());
+            w->findChild<QPushButton*>("control_6")->click();
+            return;
+        }
+        if (!closed && Kelvane_RunInProgress() && QApplication::activeModalWidget() == nullptr &&
+            textOf(iMainPanel, MAIN_STATUS) == "Writing") {
+            closed = true;
+            QWindowSystemInterface::handleCloseEvent(w->windowHandle());
+            return;
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
+                // The operator reads the box a while: its loop serves the window system meanwhile.
+                if (++boxTicks < 5) return;
+                boxTicks = 0;
+                boxes.push_back(box->text().toStdString());
+                status = w->findChild<QLabel*>("control_12")->text().toStdString();
+                box->accept();
+                return;
+            }
+        }
+    });
+    operatorTimer.start();
+    bool gaveUp = false;  // should the close be lost, the program would wait for the operator
+    QTimer::singleShot(30000, [&] {
+        gaveUp = true;
+        operatorTimer.stop();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(top)) box->accept();
+        }
+        QuitUserInterface(0);
+        PostDeferredCall([](void*) { QuitUserInterface(0); }, nullptr);  // wakes a waiting loop
+    });
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(status, writes ? "Done" : "Fail");
+    ASSERT_EQ(boxes.size(), 1u);
+    if (writes) {
+        EXPECT_EQ(boxes[0], "Mobile init OK !!");
+    }
+    EXPECT_EQ(KestrunSim_OpenLinkCount(), 0u);
+    KestrunSim_Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, QtWindowClosedDuringARun, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& param) { return editionName(param.param); });
