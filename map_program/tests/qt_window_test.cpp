@@ -15,6 +15,9 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <chrono>
+#include <functional>
+
 using namespace kelvane_test;
 
 namespace {
@@ -37,6 +40,33 @@ protected:
                 return w;
         }
         return nullptr;
+    }
+    // Runs the program while the operator acts: step runs every 10 ms once the main window is
+    // shown, until it returns false. Should the program wait for something the operator never
+    // does, the test ends it after giveUp; the result says whether it had to.
+    bool runWithOperator(const std::function<bool(QWidget* main)>& step, std::chrono::milliseconds giveUp) {
+        QTimer operatorTimer;
+        operatorTimer.setInterval(10);
+        QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
+            QWidget* w = mainWindow();
+            if (w != nullptr && !step(w)) operatorTimer.stop();
+        });
+        operatorTimer.start();
+        bool gaveUp = false;
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, [&] {
+            gaveUp = true;
+            operatorTimer.stop();
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top)) box->accept();
+            }
+            QuitUserInterface(0);
+            PostDeferredCall([](void*) { QuitUserInterface(0); }, nullptr);  // wakes a waiting loop
+        });
+        safety.start(giveUp);
+        EXPECT_EQ(run(), 0);
+        return gaveUp;
     }
     static inline char program_[] = "kelvane_qt_test";
     static inline char* argv_[] = {program_, nullptr};
@@ -86,54 +116,39 @@ TEST_F(QtWindow, TheInitialiseButtonWritesTheExampleMapsAndTheWindowTurnsGreen) 
     QColor colour;
     bool pressed = false;
     bool confirmed = false;
-    QTimer operatorTimer;
-    operatorTimer.setInterval(10);
-    QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
-        QWidget* w = mainWindow();
-        if (w == nullptr) return;
-        if (!pressed) {
-            pressed = true;
-            SetCtrlVal(iMainPanel, MAIN_STDFILE, stdMap.filename().c_str());
-            SetCtrlVal(iMainPanel, MAIN_DELTAFILE, deltaMap.filename().c_str());
-            std::snprintf(cStdFilePath, sizeof cStdFilePath, "%s", stdMap.c_str());
-            std::snprintf(cDeltaFilePath, sizeof cDeltaFilePath, "%s", deltaMap.c_str());
-            w->findChild<QPushButton*>("control_6")->click();
-            return;
-        }
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible()) continue;
-            if (auto* box = qobject_cast<QMessageBox*>(top)) {
-                boxes.push_back(box->text().toStdString());
-                status = w->findChild<QLabel*>("control_12")->text().toStdString();
-                colour = w->palette().color(QPalette::Window);
-                EXPECT_TRUE(w->grab().save(KELVANE_INIT_PICTURE));
-                box->accept();
-                operatorTimer.stop();
-                w->findChild<QPushButton*>("control_15")->click();  // Quit
-                return;
+    const bool gaveUp = runWithOperator(
+        [&](QWidget* w) {
+            if (!pressed) {
+                pressed = true;
+                SetCtrlVal(iMainPanel, MAIN_STDFILE, stdMap.filename().c_str());
+                SetCtrlVal(iMainPanel, MAIN_DELTAFILE, deltaMap.filename().c_str());
+                std::snprintf(cStdFilePath, sizeof cStdFilePath, "%s", stdMap.c_str());
+                std::snprintf(cDeltaFilePath, sizeof cDeltaFilePath, "%s", deltaMap.c_str());
+                w->findChild<QPushButton*>("control_6")->click();
+                return true;
             }
-            for (QPushButton* button : top->findChildren<QPushButton*>()) {
-                if (!confirmed && button->text() == "Continue" && top != w) {
-                    confirmed = true;
-                    button->click();
-                    return;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (!top->isVisible()) continue;
+                if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                    boxes.push_back(box->text().toStdString());
+                    status = w->findChild<QLabel*>("control_12")->text().toStdString();
+                    colour = w->palette().color(QPalette::Window);
+                    EXPECT_TRUE(w->grab().save(KELVANE_INIT_PICTURE));
+                    box->accept();
+                    w->findChild<QPushButton*>("control_15")->click();  // Quit
+                    return false;
+                }
+                for (QPushButton* button : top->findChildren<QPushButton*>()) {
+                    if (!confirmed && button->text() == "Continue" && top != w) {
+                        confirmed = true;
+                        button->click();
+                        return true;
+                    }
                 }
             }
-        }
-    });
-    operatorTimer.start();
-    // Should the program wait for something the operator never does, the test ends it.
-    bool gaveUp = false;
-    QTimer::singleShot(20000, [&] {
-        gaveUp = true;
-        operatorTimer.stop();
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(top)) box->accept();
-        }
-        QuitUserInterface(0);
-        QTimer::singleShot(0, [] { QuitUserInterface(0); });
-    });
-    EXPECT_EQ(run(), 0);
+            return true;
+        },
+        std::chrono::seconds(20));
     EXPECT_FALSE(gaveUp);
     Util_SetVirtualClock(0);
 
@@ -193,41 +208,30 @@ TEST_F(QtWindow, TheSerialDialogIsATransientModalWindowOfTheMainWindow) {
     writeBoth(fullSettings());
     bool opened = false;
     bool checked = false;
-    QTimer operatorTimer;
-    operatorTimer.setInterval(10);
-    QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
-        QWidget* main = mainWindow();
-        if (main == nullptr) return;
-        if (!opened) {
-            opened = true;
-            main->findChild<QPushButton*>("control_11")->click();  // Serial setup
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w == main || !w->isVisible() || w->objectName() != "panel_2") continue;
-            ASSERT_NE(w->windowHandle(), nullptr);
-            EXPECT_EQ(w->windowHandle()->transientParent(), main->windowHandle());
-            EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
-            EXPECT_EQ(QApplication::activeModalWidget(), w);
-            if (!checked) {
-                checked = true;
-                w->findChild<QPushButton*>("control_3")->click();  // Cancel
+    const bool gaveUp = runWithOperator(
+        [&](QWidget* main) {
+            if (!opened) {
+                opened = true;
+                main->findChild<QPushButton*>("control_11")->click();  // Serial setup
+                return true;
             }
-            return;
-        }
-        if (checked) {  // the dialog is gone: the main window takes commands again
-            operatorTimer.stop();
-            main->findChild<QPushButton*>("control_15")->click();  // Quit
-        }
-    });
-    operatorTimer.start();
-    bool gaveUp = false;
-    QTimer::singleShot(20000, [&] {
-        gaveUp = true;
-        QuitUserInterface(0);
-        PostDeferredCall([](void*) { QuitUserInterface(0); }, nullptr);  // wakes a waiting loop
-    });
-    EXPECT_EQ(run(), 0);
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w == main || !w->isVisible() || w->objectName() != "panel_2") continue;
+                if (!checked) {
+                    checked = true;
+                    const QWindow* handle = w->windowHandle();
+                    EXPECT_EQ(handle != nullptr ? handle->transientParent() : nullptr, main->windowHandle());
+                    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+                    EXPECT_EQ(QApplication::activeModalWidget(), w);
+                    w->findChild<QPushButton*>("control_3")->click();  // Cancel
+                }
+                return true;
+            }
+            if (!checked) return true;
+            main->findChild<QPushButton*>("control_15")->click();  // the dialog is gone: Quit
+            return false;
+        },
+        std::chrono::seconds(20));
     EXPECT_FALSE(gaveUp);
     EXPECT_TRUE(checked);
 }
@@ -260,48 +264,35 @@ TEST_P(QtWindowClosedDuringARun, EndsTheProgramAfterTheRun) {
     bool pressed = false;
     bool closed = false;
     int boxTicks = 0;
-    QTimer operatorTimer;
-    operatorTimer.setInterval(10);
-    QObject::connect(&operatorTimer, &QTimer::timeout, [&] {
-        QWidget* w = mainWindow();
-        if (w == nullptr) return;
-        if (!pressed) {
-            pressed = true;
-            SetCtrlVal(iMainPanel, MAIN_STDFILE, stdMap.filename().c_str());
-            std::snprintf(cStdFilePath, sizeof cStdFilePath, "%s", stdMap.c_str());
-            w->findChild<QPushButton*>("control_6")->click();
-            return;
-        }
-        if (!closed && Kelvane_RunInProgress() && QApplication::activeModalWidget() == nullptr &&
-            textOf(iMainPanel, MAIN_STATUS) == "Writing") {
-            closed = true;
-            QWindowSystemInterface::handleCloseEvent(w->windowHandle());
-            return;
-        }
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
-                // The operator reads the box a while: its loop serves the window system meanwhile.
-                if (++boxTicks < 5) return;
-                boxTicks = 0;
-                boxes.push_back(box->text().toStdString());
-                status = w->findChild<QLabel*>("control_12")->text().toStdString();
-                box->accept();
-                return;
+    const bool gaveUp = runWithOperator(
+        [&](QWidget* w) {
+            if (!pressed) {
+                pressed = true;
+                SetCtrlVal(iMainPanel, MAIN_STDFILE, stdMap.filename().c_str());
+                std::snprintf(cStdFilePath, sizeof cStdFilePath, "%s", stdMap.c_str());
+                w->findChild<QPushButton*>("control_6")->click();
+                return true;
             }
-        }
-    });
-    operatorTimer.start();
-    bool gaveUp = false;  // should the close be lost, the program would wait for the operator
-    QTimer::singleShot(30000, [&] {
-        gaveUp = true;
-        operatorTimer.stop();
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(top)) box->accept();
-        }
-        QuitUserInterface(0);
-        PostDeferredCall([](void*) { QuitUserInterface(0); }, nullptr);  // wakes a waiting loop
-    });
-    EXPECT_EQ(run(), 0);
+            if (!closed && Kelvane_RunInProgress() && QApplication::activeModalWidget() == nullptr &&
+                textOf(iMainPanel, MAIN_STATUS) == "Writing") {
+                closed = true;
+                QWindowSystemInterface::handleCloseEvent(w->windowHandle());
+                return true;
+            }
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && box->isVisible()) {
+                    // The operator reads the box a while: its loop serves the window system meanwhile.
+                    if (++boxTicks < 5) return true;
+                    boxTicks = 0;
+                    boxes.push_back(box->text().toStdString());
+                    status = w->findChild<QLabel*>("control_12")->text().toStdString();
+                    box->accept();
+                    return true;
+                }
+            }
+            return true;
+        },
+        std::chrono::seconds(30));
     EXPECT_FALSE(gaveUp);
     EXPECT_TRUE(closed);
     EXPECT_EQ(status, writes ? "Done" : "Fail");
