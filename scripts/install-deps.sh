@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing the station need, when missing.
+# Installs the Debian packages that building and testing the station need, when missing,
+# and any further packages named as arguments.
+#   scripts/install-deps.sh [package...]
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
   qt6-base-dev fonts-dejavu-core
+  "$@"
 )
 
 missing=()
