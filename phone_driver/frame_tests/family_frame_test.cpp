@@ -222,7 +222,8 @@ TEST_F(FamilyFrame, BelowTheDispatchLevelOnlyTheModelOperationTraces) {
 }
 
 // Own lines at the calls level; the type query and the not-supported line keep the dispatch
-// level. A broken precondition refuses before any line, query or call.
+// level. A broken precondition refuses before any line, query or call, and its report names
+// the family operation's module.
 TEST_F(FamilyFrame, OwnLinesAtTheCallsLevel) {
     const int32_t s = openLinkedSession(1);
     const std::string entry = callLineAt("Mob_ZavOwnPing( ) sess=1", 7);
@@ -241,6 +242,7 @@ TEST_F(FamilyFrame, OwnLinesAtTheCallsLevel) {
         EXPECT_EQ(status, MOB_ERR_LIBRARY);
         EXPECT_TRUE(refused.empty());
         EXPECT_STREQ(lastBrokenPrecondition().text, "instrSession > 0");
+        EXPECT_STREQ(lastBrokenPrecondition().module, "mob_fctsZavY84");  // the operation's module
     }
     EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 1);
 

@@ -6,6 +6,7 @@
 #include "frame/driver_op.hpp"
 #include "ops/op_text.hpp"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,13 @@ int32_t checkedOp(int32_t instrSession, uint8_t* pbStartX, const char* file, int
     op.run([&](int32_t handle) { return outside(handle); });
     OP_ANSWER_LINE(op, "Mob_WChecked( *pbStartX=%d ) = %#0x", valueAt(pbStartX), op.status());
     return op.status();
+}
+
+// An operation on a shared body: a broken session rule is reported with this line.
+constexpr int32_t kSharedBodyLine = __LINE__ + 2;
+int32_t sharedBodyOp(int32_t instrSession, const char* file, int32_t line) {
+    return linkOnlyOperation("Mob_WShared", [](int32_t handle) { return outside(handle); }, instrSession, file,
+                             line, LinkOnlyLines::Standard, SessionRule::Positive);
 }
 
 // Session-bound, but the outside function is called with the link handle as it is.
@@ -150,6 +158,43 @@ TEST_F(FrameVariants, BrokenPreconditionsRefuseUntracedAndNameThemselves) {
     const Lines lines = captureLines([&] { EXPECT_EQ(checkedOp(s, &x, "main", 7), 0); });
     EXPECT_EQ(lines, (Lines{"(3C)    Mob_WChecked( Handle=1(COM1), &pbStartX ) Sess=1 in File \"main\" Line 7",
                             "(3A)    Mob_WChecked( *pbStartX=5 ) = 0 (SUCCESS)"}));
+}
+
+// A broken precondition is reported on standard error as a failed assertion is, and the
+// process goes on: the operation refuses it and the next call runs as ever.
+TEST_F(FrameVariants, ABrokenPreconditionIsReportedOnStandardErrorAndTheProcessGoesOn) {
+    const int32_t s = openLinkedSession(1);
+    uint8_t x = 5;
+    const std::string program = program_invocation_short_name;
+    const std::string reportAt = program + ": mob_fctsZelmex:" + std::to_string(kCheckedLine) + ": ";
+    struct Case {
+        int32_t session;
+        uint8_t* pointer;
+        std::string report;
+    };
+    const Case cases[] = {
+        {0, &x, reportAt + "Assertion `instrSession > 0' failed.\n"},
+        {s, nullptr, reportAt + "Assertion `pbStartX != NULL' failed.\n"},
+        {0, nullptr, reportAt + "Assertion `instrSession > 0' failed.\n"},  // the first one only
+        {s, &x, ""},
+    };
+    for (const Case& c : cases) {
+        int32_t status = -1;
+        Lines lines;
+        ::testing::internal::CaptureStderr();
+        lines = captureLines([&] { status = checkedOp(c.session, c.pointer, "main", 7); });
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.report) << c.session;
+        EXPECT_EQ(status, c.report.empty() ? 0 : MOB_ERR_LIBRARY) << c.session;
+        EXPECT_EQ(lines.size(), c.report.empty() ? 2u : 0u) << c.session;
+    }
+    EXPECT_EQ(outside.handles, (std::vector<int32_t>{1}));
+
+    // An operation on a shared body names its own line, not the body's.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sharedBodyOp(0, "main", 7), MOB_ERR_LIBRARY);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              program + ": mob_fctsZelmex:" + std::to_string(kSharedBodyLine) +
+                  ": Assertion `instrSession > 0' failed.\n");
 }
 
 TEST_F(FrameVariants, WithoutLinkTestTheOutsideFunctionGetsTheHandleEvenWhenClosed) {

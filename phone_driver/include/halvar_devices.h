@@ -128,9 +128,9 @@ STATION_EXPORT int32_t _Mob_WSendOpenSecurityStringwithDelayValue(int32_t instrS
                                                                   int32_t iCallerLine);
 
 /* Room of the two exit-code buffers: the code, and the text that Kestrun writes with its
-   terminating zero. The level-3 trace dumps the first 4 bytes of each. */
+   terminating zero (at most 3 characters). The level-3 trace dumps the 4 bytes of each. */
 #define MOB_EXIT_CODE_SIZE 4
-#define MOB_EXIT_TEXT_SIZE 32
+#define MOB_EXIT_TEXT_SIZE 4
 /* Bytes of the B96 exit-block record and of one entry of the exit list. */
 #define MOB_EXIT_BLOCK_SIZE 8
 #define MOB_EXIT_LIST_ENTRY_SIZE 8

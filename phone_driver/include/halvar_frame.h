@@ -5,7 +5,12 @@
    trace helpers and range checks.
 
    Every traced operation takes the caller's source file name and line last; they are
-   printed in trace lines only. A session-bound operation takes the session number first. */
+   printed in trace lines only. A session-bound operation takes the session number first.
+   A trace line longer than the trace log takes is cut to TRACER_MAX_MSG_LEN characters
+   ending in "...". An operation whose stated precondition the caller breaks (a session of
+   0, a null pointer) refuses the call with MOB_ERR_LIBRARY and writes no trace line; the
+   broken condition is reported on standard error as a failed assertion is, and the process
+   goes on. */
 
 #include <stdint.h>
 #include "station_export.h"

@@ -213,23 +213,21 @@ STATION_EXPORT int32_t _Mob_WWriteEEPROM(int32_t instrSession, uint8_t bEepromPa
                                          const uint8_t* pbData, const char* pszCallerFile,
                                          int32_t iCallerLine);
 
-/* The two records of _Mob_WGet_FFS_Info, in the outside driver's layout; the level-3 trace
-   dumps the first 8 bytes of each. */
+/* The two records of _Mob_WGet_FFS_Info, 8 bytes each, in the outside driver's layout; the
+   level-3 trace dumps the 8 bytes of each. */
 typedef struct MobFfsIdentBlockInfo {
     uint32_t dwBlockSize;
     uint16_t wBlockCount;
     uint16_t wFreeBlocks;
-    uint32_t dwFirstAddress;
 } MobFfsIdentBlockInfo;
 typedef struct MobFfsIdentInfo {
     uint16_t wManufacturerId;
     uint16_t wDeviceId;
     uint32_t dwFlashSize;
-    uint32_t dwFfsVersion;
 } MobFfsIdentInfo;
 
 /* Flash file system, voice memos, user data and OTP. pFFS_Ident_Block_Info holds a
-   MobFfsIdentBlockInfo and pFFS_Ident_Info a MobFfsIdentInfo (12 bytes each). pVersion
+   MobFfsIdentBlockInfo and pFFS_Ident_Info a MobFfsIdentInfo (8 bytes each). pVersion
    holds at least 16 characters.
    _Mob_WDeleteVoiceMemoOnRestart: precondition session above 0.
  *   p_result: out

@@ -10,7 +10,8 @@
    returns 0, MOB_ERR_LIBRARY (link closed, a false answer, or a broken precondition, which
    is refused before the session is looked up and traces nothing), or the session lookup's
    status. Enumeration values are passed as int32_t and never range-checked here. Arrays and
-   records are the caller's; each operation moves exactly the entries its comment gives. */
+   records are the caller's, with the room that each comment gives; no entry beyond it is
+   read or written. */
 
 #include <stdint.h>
 #include "station_export.h"
@@ -36,7 +37,7 @@ typedef struct PrechargeBlock {
    (EMobileSystem: H73N, F84 models) or a band (BandInfo: B96, DR84), the power class, eTemp
    and t_eVolt, for the Sar pair also t_eFreq. Preconditions: session not 0 and the ramp not
    null (the B96Dz reader: a null ramp is answered MOB_ERR_LIBRARY after its call line).
-   Writers read and readers fill the entries given below. */
+   Writers read and readers fill the entries given below, which the caller's ramp holds. */
 /*
  *   pbIndexRamp: in, room 32 bytes
  */
@@ -63,8 +64,9 @@ STATION_EXPORT int32_t _Mob_WWriteF84GvesIndexRampToZinlet(int32_t instrSession,
                                                            const uint8_t* pbIndexRamp,
                                                            const char* pszCallerFile,
                                                            int32_t iCallerLine);
-/*
- *   pbIndexRamp: in, room 32 bytes
+/* The B96Zv ramp has 64 entries; Kestrun may read the first 32 or all 64, and the level-3
+   dump shows the first 32.
+ *   pbIndexRamp: in, room 64 bytes
  */
 STATION_EXPORT int32_t _Mob_WWriteB96ZvIndexRampToZinlet(int32_t instrSession, int32_t eBandInfo,
                                                          uint8_t cPowerClass, int32_t eTemp,
@@ -146,8 +148,9 @@ STATION_EXPORT int32_t _Mob_WReadF84GvesIndexRampFromZinlet(int32_t instrSession
                                                             int32_t eVolt, uint8_t* pbRamp,
                                                             const char* pszCallerFile,
                                                             int32_t iCallerLine);
-/*
- *   pbRamp: out, room 32 bytes
+/* The DR84 ramp has 64 entries; Kestrun may fill the first 32 or all 64, and the level-3
+   dump shows the first 32.
+ *   pbRamp: out, room 64 bytes
  */
 STATION_EXPORT int32_t _Mob_WReadDR84IndexRampFromZinlet(int32_t instrSession, int32_t eBandInfo,
                                                          uint8_t cPowerClass, int32_t eTemp,

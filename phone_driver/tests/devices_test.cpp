@@ -336,9 +336,27 @@ TEST_F(DeviceOps, AnEmptyIeListIsNotReadForItsAnswerLine) {
                                     "    *pIEItems = 0) = 0    "));
 }
 
+// A station program gives the exit code and its text 4 bytes each, and the simulated phone
+// writes no more: the default text, and a long one cut to fit.
 TEST_F(DeviceOps, ExitCodeStaysInsideTheRoomsTheHeaderStates) {
-    kestrun::phone().devices.exits.text = std::string(100, 'W');  // longer than any room
+    static_assert(MOB_EXIT_CODE_SIZE == 4 && MOB_EXIT_TEXT_SIZE == 4);
     const int32_t s = openLinkedSession(3);
+    const uint8_t zeros[4] = {};
+    GuardedBytes exactCode(zeros, MOB_EXIT_CODE_SIZE);  // one byte more would crash
+    GuardedBytes exactText(zeros, MOB_EXIT_TEXT_SIZE);
+    Lines lines;
+    EXPECT_EQ(run([&] {
+                  return _Mob_WGetExitCode(s, reinterpret_cast<uint8_t*>(exactCode.data()),
+                                           reinterpret_cast<uint8_t*>(exactText.data()), kFile, kLine);
+              }, lines),
+              0);
+    EXPECT_EQ(lines, (Lines{callLine("Mob_WGetExitCode(Handle=1(COM1), &pucCode, &pucString ) Sess=1"),
+                            successLine("Mob_WGetExitCode( *pucCode, *pucString ) = 0"),
+                            infoLine("pucCode={ 0000 0000 0x01 0x2c }"),
+                            infoLine("pucString={ 0x57 0x44 0x54 0000 }")}));
+    EXPECT_STREQ(exactText.data(), "WDT");
+
+    kestrun::phone().devices.exits.text = std::string(100, 'W');  // longer than any room
     constexpr uint8_t kUntouched = 0xEE;
     std::array<uint8_t, MOB_EXIT_CODE_SIZE + 8> code;
     std::array<uint8_t, MOB_EXIT_TEXT_SIZE + 8> text;

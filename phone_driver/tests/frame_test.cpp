@@ -1,6 +1,7 @@
 // The operation frame's paths, shown through the link operations.
 
 #include "driver_fixture.hpp"
+#include "kestrun_call_log.hpp"
 
 #include <string>
 
@@ -40,15 +41,30 @@ TEST_F(Frame, ClosedLinkAtLevel4TracesTheErrorAndKestrunsLastErrorWithoutCalling
     EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 0u);
 }
 
-TEST_F(Frame, OutsideFailureAtLevel4AddsTheErrorDetailWithTheLow16BitsOfTheCode) {
-    const int32_t s = openLinkedSession(4);
-    KestrunSim_FailCall("WPingMobile", 1, 0x12345, nullptr, "Timeout waiting for mobile", -1);
-    int32_t status = 0;
-    const Lines lines = captureLines([&] { status = _Mob_WPingMobile(s, "main", 7); });
-    EXPECT_EQ(status, MOB_ERR_LIBRARY);
-    EXPECT_EQ(lines, (Lines{kPingCall, kPingError,
-                            "(3A)E   VUD-Error: Timeout waiting for mobile (9029)"}));
-    EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 1u);
+// The error detail shows the low 16 bits of the outside driver's error number and the text
+// that the outside driver gives for those bits, not for the whole number.
+TEST_F(Frame, OutsideFailureAtLevel4AddsTheErrorDetailOfTheLow16BitsOfTheCode) {
+    struct Case {
+        uint32_t code;
+        const char* text;  // the outside driver's own text of the failure; null: its text of the code
+        std::string detail;
+    };
+    const Case cases[] = {
+        {0x10105, nullptr, "(3A)E   VUD-Error: Mobile does not answer (261)"},
+        {0x12345, nullptr, "(3A)E   VUD-Error: Unknown error (9029)"},
+        {0x105, "Timeout waiting for mobile", "(3A)E   VUD-Error: Timeout waiting for mobile (261)"},
+    };
+    for (const Case& c : cases) {
+        startOver();
+        const int32_t s = openLinkedSession(4);
+        KestrunSim_FailCall("WPingMobile", 1, c.code, nullptr, c.text, -1);
+        int32_t status = 0;
+        const Lines lines = captureLines([&] { status = _Mob_WPingMobile(s, "main", 7); });
+        EXPECT_EQ(status, MOB_ERR_LIBRARY) << c.code;
+        EXPECT_EQ(lines, (Lines{kPingCall, kPingError, c.detail})) << c.code;
+        EXPECT_EQ(kestrun::lastCall("WComGetErrorString"), "WComGetErrorString(" + std::to_string(c.code & 0xFFFF) + ")");
+        EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 1u);
+    }
 }
 
 TEST_F(Frame, TraceLevelsGateTheLines) {
@@ -95,13 +111,31 @@ TEST_F(Frame, NullOutputPointerIsRefusedLikeAClosedLink) {
     EXPECT_EQ(KestrunSim_CallCount("WGetComConfiguration"), 0u);
 }
 
-TEST_F(Frame, OverlongLinesAreCutTo249Characters) {
+// A line longer than the trace log takes is cut to its 249 characters and ends in "...", so
+// that a caller line cut short never reads as a whole number.
+TEST_F(Frame, OverlongLinesAreCutTo249CharactersEndingInDots) {
     const int32_t s = openLinkedSession(1);
+    const std::string head = "(3C)    Mob_WPingMobile( Handle=1(COM1) ) Sess=1 in File \"";
+    const std::string tail = "\" Line 1234";
+    struct Case {
+        std::string file;
+        std::string callLine;
+    };
+    // 250 characters in all: cut to 249 the line would end "Line 123".
+    const std::string throughTheNumber(250 - head.size() - tail.size(), 'f');
     const std::string longFile(400, 'f');
-    const Lines lines = captureLines([&] { _Mob_WPingMobile(s, longFile.c_str(), 7); });
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].size(), static_cast<size_t>(TRACER_MAX_MSG_LEN));
-    EXPECT_EQ(lines[0].rfind("(3C)    Mob_WPingMobile( Handle=1(COM1) ) Sess=1 in File \"fff", 0), 0u);
+    const Case cases[] = {
+        {throughTheNumber, head + throughTheNumber + "\" Line ..."},
+        {longFile, head + longFile.substr(0, TRACER_MAX_MSG_LEN - 3 - head.size()) + "..."},
+        {throughTheNumber.substr(1), head + throughTheNumber.substr(1) + tail},  // 249: written whole
+    };
+    for (const Case& c : cases) {
+        const Lines lines = captureLines([&] { _Mob_WPingMobile(s, c.file.c_str(), 1234); });
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], c.callLine);
+        EXPECT_LE(lines[0].size(), static_cast<size_t>(TRACER_MAX_MSG_LEN));
+        EXPECT_EQ(lines[1], "(3A)    Mob_WPingMobile() = 0 (SUCCESS)");
+    }
 }
 
 TEST_F(Frame, OperationsWithoutSessionTraceAtTheLevelOfTheLastLookup) {

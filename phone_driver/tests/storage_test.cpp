@@ -428,7 +428,9 @@ TEST_F(Storage, OtpIsWrittenOnce) {
     EXPECT_EQ(_Mob_GiveLastEeError(kFile, kLine), 7);
 }
 
+// A station program gives each FFS record 8 bytes, and the simulated phone writes no more.
 TEST_F(Storage, FfsInfoFillsExactlyTheRecordsTheHeaderNames) {
+    static_assert(sizeof(MobFfsIdentBlockInfo) == 8 && sizeof(MobFfsIdentInfo) == 8);
     const int32_t s = openLinkedSession(3);
     constexpr uint8_t kUntouched = 0xEE;
     std::array<uint8_t, sizeof(MobFfsIdentBlockInfo) + 8> blockInfo;

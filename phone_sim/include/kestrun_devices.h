@@ -18,7 +18,7 @@ STATION_EXTERN_C_BEGIN
 #define KESTRUN_SECURITY_STRING_SIZE  16 /* open or close security string */
 #define KESTRUN_IMEI_SIZE             15 /* IMEI of the freeze request: 15 ASCII digits */
 #define KESTRUN_EXIT_CODE_SIZE         4 /* exit code bytes */
-#define KESTRUN_EXIT_TEXT_SIZE        32 /* exit text, terminating zero included */
+#define KESTRUN_EXIT_TEXT_SIZE         4 /* exit text, terminating zero included */
 
 /* Error codes of this area, as WComGetLastError reports them. */
 #define KESTRUN_ERR_NO_NETWORK      0x110u /* the phone is not checked in */
@@ -105,7 +105,7 @@ STATION_EXPORT int32_t WSendOpenSecurityStringwithDelayValue(int32_t handle,
                                                              const uint8_t* bSecurityBuffer);
 
 /* Exit codes and lists. pucCode: KESTRUN_EXIT_CODE_SIZE bytes; pucString:
-   KESTRUN_EXIT_TEXT_SIZE bytes, terminated. WGetExitList_B96ff writes at most wMaxAmount
+   KESTRUN_EXIT_TEXT_SIZE bytes, a text of at most 3 characters and its terminating zero. WGetExitList_B96ff writes at most wMaxAmount
    entries and sets *wAmountRead to the number written. */
 STATION_EXPORT int32_t WGetExitCode(int32_t handle, uint8_t* pucCode, uint8_t* pucString);
 STATION_EXPORT int32_t WGetExitCode_B96ff(int32_t handle, KestrunExitBlockInfo* pExitBlockInfo);

@@ -127,18 +127,17 @@ STATION_EXPORT int32_t WReadEEPROM(int32_t handle, uint8_t addressHigh, uint8_t 
 STATION_EXPORT int32_t WWriteEEPROM(int32_t handle, uint8_t addressHigh, uint8_t addressLow,
                                     uint16_t byteCount, const uint8_t* data);
 
-/* Flash file system information: *result 0 when the file system is mounted. */
+/* Flash file system information: *result 0 when the file system is mounted; two records
+   of 8 bytes each. */
 typedef struct {
     uint32_t dwBlockSize;
     uint16_t wBlockCount;
     uint16_t wFreeBlocks;
-    uint32_t dwFirstAddress;
 } KestrunFfsIdentBlockInfo;
 typedef struct {
     uint16_t wManufacturerId;
     uint16_t wDeviceId;
     uint32_t dwFlashSize;
-    uint32_t dwFfsVersion;
 } KestrunFfsIdentInfo;
 STATION_EXPORT int32_t WGet_FFS_Info(int32_t handle, int32_t* result,
                                      KestrunFfsIdentBlockInfo* blockInfo,

@@ -39,16 +39,22 @@ STATION_EXPORT int32_t tracer_init(const char* traceOptions, int32_t* session);
 /* Writes one line of at most TRACER_MAX_MSG_LEN characters.
  *   text: in, text */
 STATION_EXPORT int32_t tracer_write(int32_t session, const char* text);
+/* Open the next numbered trace file and close it while the file output is on (with it off
+   both return 0). They take no session: any number does.
+ *   session: in; not looked at */
 STATION_EXPORT int32_t tracer_openFile(int32_t session);
 STATION_EXPORT int32_t tracer_closeFile(int32_t session);
+/* These take the session that tracer_init handed out (the line at the top). */
 STATION_EXPORT int32_t tracer_close(int32_t session);
 STATION_EXPORT int32_t tracer_setFirstFileNr(int32_t session, int32_t firstFileNr);
 STATION_EXPORT int32_t tracer_startMonitor(int32_t session);
 STATION_EXPORT int32_t tracer_stopMonitor(int32_t session);
-/*   driverRevision, instrumentRevision: out, text, room TRACER_REVISION_TEXT_SIZE chars */
+/*   session: in; not looked at
+ *   driverRevision, instrumentRevision: out, text, room TRACER_REVISION_TEXT_SIZE chars */
 STATION_EXPORT int32_t tracer_revisionQuery(int32_t session, char* driverRevision,
                                             char* instrumentRevision);
-/*   text: out, text, room TRACER_ERROR_TEXT_SIZE chars */
+/*   session: in; not looked at
+ *   text: out, text, room TRACER_ERROR_TEXT_SIZE chars */
 STATION_EXPORT int32_t tracer_errorMessage(int32_t session, int32_t statusCode, char* text);
 /* 1 when a line that tracer_write takes under session would reach an output: session is the
    trace log's, and the terminal output is on or a trace file is open; else 0. A writer may

@@ -237,6 +237,12 @@ TEST_F(Tracer, OpenAndCloseRefusals) {
     EXPECT_EQ(tracer_openFile(1), TRACER_ERR_FILE_STILL_OPEN);
     EXPECT_EQ(tracer_closeFile(1), TRACER_SUCCESS);
 
+    // They take no session: any number opens and closes the file.
+    for (const int32_t session : {0, 7, -1}) {
+        EXPECT_EQ(tracer_openFile(session), TRACER_SUCCESS) << session;
+        EXPECT_EQ(tracer_closeFile(session), TRACER_SUCCESS) << session;
+    }
+
     ASSERT_EQ(init(options('0', '0')), TRACER_SUCCESS);
     EXPECT_EQ(tracer_closeFile(1), TRACER_SUCCESS);
     EXPECT_EQ(tracer_openFile(1), TRACER_SUCCESS);

@@ -1,6 +1,8 @@
 #include "frame/driver_op.hpp"
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 
 namespace halvar {
 
@@ -10,8 +12,13 @@ BrokenPrecondition brokenPrecondition;
 
 const BrokenPrecondition& lastBrokenPrecondition() { return brokenPrecondition; }
 
-void reportBrokenPrecondition(const Precondition& broken) {
-    brokenPrecondition = BrokenPrecondition{broken.text, kOperationsModule, broken.line};
+void reportBrokenPrecondition(const Precondition& broken, const char* module) {
+    brokenPrecondition = BrokenPrecondition{broken.text, module, broken.line};
+    // As the C library words a failed assert(), which would end the process here.
+    const char* program = textOf(program_invocation_short_name);
+    std::fprintf(stderr, "%s%s%s:%d: Assertion `%s' failed.\n", program, *program != '\0' ? ": " : "",
+                 textOf(module), broken.line, textOf(broken.text));
+    std::fflush(stderr);
 }
 
 void writeOpCallLine(const char* callerFile, int32_t callerLine, const char* fmt, ...) {

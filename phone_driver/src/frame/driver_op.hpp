@@ -58,9 +58,11 @@
 //   run() returns the outside result (a zero value when no call was made; op.called() tells
 //   which), so a value-returning operation returns that instead of op.status().
 // - Preconditions tested before the lookup, refused untraced with MOB_ERR_LIBRARY, each with
-//   the text that names it; the first broken one, in order, is reported with the module name
-//   kOperationsModule ("mob_fctsZelmex") and the line where it is written, and can be read
-//   back with lastBrokenPrecondition():
+//   the text that names it; the first broken one, in order, is reported as the run time
+//   reports a failed assertion, on standard error, with its text, the operation's module
+//   (kOperationsModule, "mob_fctsZelmex", unless the constructor is given another) and the
+//   line where it is written; the operation then goes on to its refusal. The report can be
+//   read back with lastBrokenPrecondition():
 //     DriverOp op(instrSession, file, line, {{instrSession != 0, "instrSession > 0"},
 //                                            {pbStartX != nullptr, "pbStartX != NULL"}});
 //   The older form DriverOp op(instrSession, file, line, pState != nullptr) refuses alike
@@ -138,7 +140,10 @@ struct BrokenPrecondition {
     int32_t line = 0;
 };
 const BrokenPrecondition& lastBrokenPrecondition();
-void reportBrokenPrecondition(const Precondition& broken);
+// Reports a broken precondition of an operation of module on standard error, in the form of
+// a failed assertion ("<program>: <module>:<line>: Assertion `<text>' failed."), without
+// ending the process, and keeps it for lastBrokenPrecondition().
+void reportBrokenPrecondition(const Precondition& broken, const char* module = kOperationsModule);
 
 // The link of a second session that an operation works with.
 struct SessionLink {
@@ -180,20 +185,21 @@ public:
         lookUp(instrSession);
     }
 
-    // Session-bound, with preconditions that name themselves when broken.
+    // Session-bound, with preconditions that name themselves when broken; module is the
+    // operation's module, which the report of a broken one names.
     DriverOp(int32_t instrSession, const char* callerFile, int32_t callerLine,
-             Preconditions preconditions) noexcept
+             Preconditions preconditions, const char* module = kOperationsModule) noexcept
         : session_(instrSession), file_(callerFile), line_(callerLine), bound_(true) {
-        if (holds(preconditions)) lookUp(instrSession);
+        if (holds(preconditions, module)) lookUp(instrSession);
     }
 
     // Session-bound, tracing at the session's level without loading it into the level in
     // force; the error detail still follows the level in force.
     DriverOp(OwnTraceLevel, int32_t instrSession, const char* callerFile, int32_t callerLine,
-             Preconditions preconditions = {}) noexcept
+             Preconditions preconditions = {}, const char* module = kOperationsModule) noexcept
         : session_(instrSession), file_(callerFile), line_(callerLine), bound_(true),
           ownLevel_(true) {
-        if (holds(preconditions)) lookUp(instrSession);
+        if (holds(preconditions, module)) lookUp(instrSession);
     }
 
     // Without a session: runs at the trace level in force.
@@ -203,10 +209,10 @@ public:
         if (!preconditionsHold) refuse(MOB_ERR_LIBRARY);
     }
 
-    DriverOp(NoSession, const char* callerFile, int32_t callerLine,
-             Preconditions preconditions) noexcept
+    DriverOp(NoSession, const char* callerFile, int32_t callerLine, Preconditions preconditions,
+             const char* module = kOperationsModule) noexcept
         : file_(callerFile), line_(callerLine), bound_(false) {
-        holds(preconditions);
+        holds(preconditions, module);
     }
 
     DriverOp(const DriverOp&) = delete;
@@ -311,12 +317,12 @@ private:
         status_ = status;
     }
 
-    // Tests the preconditions in their order; the first broken one is reported and refuses
-    // the operation with MOB_ERR_LIBRARY.
-    bool holds(Preconditions preconditions) {
+    // Tests the preconditions in their order; the first broken one is reported under module
+    // and refuses the operation with MOB_ERR_LIBRARY.
+    bool holds(Preconditions preconditions, const char* module) {
         for (const Precondition& p : preconditions) {
             if (!p.holds) {
-                reportBrokenPrecondition(p);
+                reportBrokenPrecondition(p, module);
                 refuse(MOB_ERR_LIBRARY);
                 return false;
             }

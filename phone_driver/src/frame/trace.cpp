@@ -22,17 +22,25 @@ char cTrcStr[kTraceBufferSize];
 char cTraceLibError[kTraceBufferSize];
 uint16_t wLibErrorNo = 0;
 
-// Hands cTrcStr to the trace log, cut to the longest line it accepts.
+// Marks a line that had to be cut, so that a shortened number never reads as a whole one.
+constexpr char kCutMark[] = "...";
+
+// Hands cTrcStr to the trace log, cut to the longest line it accepts; a cut line ends in
+// kCutMark within that length.
 void sendLine(size_t length) {
-    if (length > TRACER_MAX_MSG_LEN) cTrcStr[TRACER_MAX_MSG_LEN] = '\0';
+    if (length > TRACER_MAX_MSG_LEN) {
+        constexpr size_t markLength = sizeof kCutMark - 1;
+        std::memcpy(cTrcStr + TRACER_MAX_MSG_LEN - markLength, kCutMark, markLength);
+        cTrcStr[TRACER_MAX_MSG_LEN] = '\0';
+    }
     tracer_write(sesTracer_m, cTrcStr);
 }
 
+// The outside driver's last error, as its number's low 16 bits and the text of those.
 void writeErrorDetail() {
-    const uint32_t code = _Mob_WComGetLastError(kModuleName, __LINE__);
-    wLibErrorNo = static_cast<uint16_t>(code);
+    wLibErrorNo = static_cast<uint16_t>(_Mob_WComGetLastError(kModuleName, __LINE__));
     cTraceLibError[0] = '\0';
-    _Mob_WComGetErrorString(code, cTraceLibError, kModuleName, __LINE__);
+    _Mob_WComGetErrorString(wLibErrorNo, cTraceLibError, kModuleName, __LINE__);
     cTraceLibError[kTraceBufferSize - 1] = '\0';
     sendLine(format(cTrcStr, sizeof cTrcStr, "(3A)E   VUD-Error: %s (%d)", cTraceLibError,
                     wLibErrorNo));

@@ -2,7 +2,8 @@
 
 // Trace lines of the driver. An operation formats its own text into the text buffer and
 // hands it to one of the writers below, which put it into the form of its kind and pass
-// it to the trace log. Lines longer than the trace log accepts are cut to fit.
+// it to the trace log. A line longer than the trace log accepts is cut to fit and ends in
+// "...", so that no cut number reads as a whole one.
 
 #include <cstddef>
 #include <cstdint>

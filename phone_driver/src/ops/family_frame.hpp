@@ -28,7 +28,8 @@
 // Variants: operations with their own lines at another level use FamilyFrame directly: the
 // operation writes its entry and answer lines, the frame asks the type and takes the route
 // (dispatch), or runs the fixed sequence of an operation that asks no type (withoutType).
-// A session that must not be 0 is a precondition of the frame, refused before any line:
+// A session that must not be 0 is a precondition of the frame, refused before any line and
+// reported under the operation's module:
 //
 //   FamilyFrame frame(kY84Module, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
 //   OP_CALL_LINE(frame.op, "Mob_ZavSetF84Ramp( ... ) sess=%d", ..., instrSession);
@@ -160,7 +161,7 @@ class FamilyFrame {
 public:
     FamilyFrame(const char* module, const char* callerFile, int32_t callerLine,
                 Preconditions preconditions = {})
-        : op(kNoSession, callerFile, callerLine, preconditions), module_(module) {}
+        : op(kNoSession, callerFile, callerLine, preconditions, module), module_(module) {}
 
     const char* module() const { return module_; }
 

@@ -190,7 +190,8 @@ template <class Decide>
 int32_t identificationFrame(const char* name, int32_t instrSession, int32_t* peHwProject,
                             int32_t* peZavMobileType, const char* pszCallerFile,
                             int32_t iCallerLine, Decide decide) {
-    DriverOp op(kNoSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}});
+    DriverOp op(kNoSession, pszCallerFile, iCallerLine, {{instrSession != 0, "instrSession > 0"}},
+                kIdentificationModule);
     if (!op.ok()) return op.status();
     if (peZavMobileType != nullptr) *peZavMobileType = kNotFound;
     OP_CALL_LINE(op, "%s( &peHwProject, &peZavMobileType ) sess=%d", name, instrSession);

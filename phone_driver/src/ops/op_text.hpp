@@ -49,22 +49,25 @@ inline int boundedTextLength(const char* text, int32_t size) {
 enum class LinkOnlyLines { Standard, TightCall, SpacedAnswer };
 
 // Whether an operation refuses session 0 before the lookup, and the text that names the rule
-// when it is broken: Positive "instrSession > 0", NotZero "instrSession != 0".
+// when it is broken: Positive "instrSession > 0", NotZero "instrSession != 0"; where is the
+// operation's line that the report of a broken rule gives.
 enum class SessionRule { LookedUp, Positive, NotZero };
 
-inline Precondition sessionPrecondition(SessionRule rule, int32_t instrSession) {
+inline Precondition sessionPrecondition(SessionRule rule, int32_t instrSession,
+                                       int32_t where = __builtin_LINE()) {
     return {rule == SessionRule::LookedUp || instrSession != 0,
-            rule == SessionRule::NotZero ? "instrSession != 0" : "instrSession > 0"};
+            rule == SessionRule::NotZero ? "instrSession != 0" : "instrSession > 0", where};
 }
 
 // An operation that hands the outside function only the link handle and answers with its
-// status alone. name is the operation's name as the lines show it ("Mob_WPingMobile").
+// status alone. name is the operation's name as the lines show it ("Mob_WPingMobile"); a
+// broken session rule is reported with the line of the operation that calls this.
 template <class Outside>
 int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSession,
                           const char* pszCallerFile, int32_t iCallerLine,
                           LinkOnlyLines lines = LinkOnlyLines::Standard,
-                          SessionRule session = SessionRule::LookedUp) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession)});
+                          SessionRule session = SessionRule::LookedUp, int32_t where = __builtin_LINE()) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession, where)});
     if (lines == LinkOnlyLines::TightCall) {
         OP_CALL_LINE(op, "%s( Handle=%d(COM%d)) Sess=%d", name, op.handle(), op.com(), instrSession);
     } else {
@@ -85,8 +88,8 @@ int32_t linkOnlyOperation(const char* name, Outside outside, int32_t instrSessio
 template <class Outside, class Value>
 int32_t oneValueOperation(const char* name, const char* parameter, Outside outside, int32_t instrSession,
                           Value value, const char* pszCallerFile, int32_t iCallerLine,
-                          SessionRule session = SessionRule::LookedUp) {
-    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession)});
+                          SessionRule session = SessionRule::LookedUp, int32_t where = __builtin_LINE()) {
+    DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionPrecondition(session, instrSession, where)});
     OP_CALL_LINE(op, "%s( Handle=%d(COM%d), %s=%d ) Sess=%d", name, op.handle(), op.com(), parameter,
                  static_cast<int>(value), instrSession);
     op.run([&](int32_t handle) { return outside(handle, value); });

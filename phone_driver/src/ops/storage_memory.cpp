@@ -19,7 +19,7 @@ uint32_t rangeCount(uint32_t start, uint32_t end) {
 int32_t signedAddress(uint32_t address) { return static_cast<int32_t>(address); }
 
 constexpr uint32_t kFfsDumpBytes = 8;
-static_assert(sizeof(MobFfsIdentBlockInfo) == 12 && sizeof(MobFfsIdentInfo) == 12);
+static_assert(sizeof(MobFfsIdentBlockInfo) == 8 && sizeof(MobFfsIdentInfo) == 8);
 static_assert(sizeof(MobFfsIdentBlockInfo) == sizeof(KestrunFfsIdentBlockInfo) &&
                   sizeof(MobFfsIdentInfo) == sizeof(KestrunFfsIdentInfo),
               "Kestrun fills exactly the FFS records that halvar_storage.h names");

@@ -254,8 +254,8 @@ std::vector<OpRow> deviceRows() {
         {.name = "_Mob_WGetExitCode",
          .outside = "WGetExitCode",
          .call = [](int32_t s) {
-             uint8_t code[4] = {};
-             uint8_t text[32] = {};
+             uint8_t code[MOB_EXIT_CODE_SIZE] = {};
+             uint8_t text[MOB_EXIT_TEXT_SIZE] = {};
              return int64_t{_Mob_WGetExitCode(s, code, text, kFile, kLine)};
          },
          .callText = "Mob_WGetExitCode(Handle=1(COM1), &pucCode, &pucString ) Sess=1",

@@ -79,7 +79,7 @@ struct SecurityState {
 
 struct ExitState {
     std::array<uint8_t, KESTRUN_EXIT_CODE_SIZE> code{0x00, 0x00, 0x01, 0x2C};
-    std::string text = "WATCHDOG RESET";
+    std::string text = "WDT";  // watchdog reset; cut to 3 characters when given out
     KestrunExitBlockInfo block{0x012C, 3, 86400};
     std::vector<KestrunExitListEntry> list{{0x012C, 1, 3600}, {0x0031, 2, 43200},
                                            {0x012C, 1, 86400}};

@@ -62,8 +62,8 @@ struct StorageState {
     EesState ees;
     MemoryState memory;
 
-    KestrunFfsIdentBlockInfo ffsBlockInfo{0x10000, 64, 40, 0x01000000};
-    KestrunFfsIdentInfo ffsIdentInfo{0x0089, 0x8818, 0x00800000, 0x0103};
+    KestrunFfsIdentBlockInfo ffsBlockInfo{0x10000, 64, 40};
+    KestrunFfsIdentInfo ffsIdentInfo{0x0089, 0x8818, 0x00800000};
     int32_t ffsResult = 0;
 
     std::array<bool, 6> userDataValid{true, true, true, true, true, true};
