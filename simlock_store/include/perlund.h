@@ -16,7 +16,8 @@
    nothing, writes no receiver and leaves its reason in the last-error text,
    "[Perlund,  Line:<n>]:<accessor>(), <reason>", which only the next refusal replaces.
 
-   Receivers of the Gets may be null: a null receiver gets nothing. */
+   The Gets that hand out several values skip a null receiver: it gets nothing, the others get
+   their values, and the message boxes come as with every receiver given. */
 
 #include <stdint.h>
 #include "station_export.h"
@@ -48,14 +49,15 @@ STATION_EXPORT void Perlund_MsgArrayInit(char on);
 STATION_EXPORT void Perlund_MsgArrayCheck(char on);
 
 /* Copies at most size - 1 characters of the last-error text and a NUL into buffer (size
-   counts at most STORE_LAST_ERROR_SIZE). A null buffer or a size below 1 is left alone.
+   counts at most STORE_LAST_ERROR_SIZE). A null buffer, or any buffer with a size below 1, is
+   left alone; neither changes the last-error text.
  *   buffer: out, text, room size chars, may be null
  *   size: in, count of buffer
  */
 STATION_EXPORT void SimGet_LastErrorMsg(char* buffer, int32_t size);
 
-/* Copies the revision "1.00" with its NUL into buffer and gives 0; STORE_ERROR for a null
-   buffer.
+/* Copies the revision "1.00" with its NUL into buffer and gives 0; a null buffer is refused
+   with STORE_ERROR and "Null pointer" in the last-error text.
  *   buffer: out, text, room 5 chars, may be null
  */
 STATION_EXPORT int32_t Sim_revisionQuery(char* buffer);

@@ -19,6 +19,6 @@ void Perlund_MsgVarCheck(char on) { perlund().setVarCheck(on); }
 void Perlund_MsgArrayInit(char on) { perlund().setArrayInit(on); }
 void Perlund_MsgArrayCheck(char on) { perlund().setArrayCheck(on); }
 void SimGet_LastErrorMsg(char* buffer, int32_t size) { perlund().copyLastError(buffer, size); }
-int32_t Sim_revisionQuery(char* buffer) { return perlund().copyRevision(buffer); }
+int32_t Sim_revisionQuery(char* buffer) { return perlund().copyRevision(STORE_HERE, buffer); }
 
 }  // extern "C"

@@ -74,6 +74,7 @@ TEST(TwoStores, EachStoreGivesItsOwnRevision) {
     EXPECT_STREQ(perlund, "1.00");
     EXPECT_STREQ(storvik, "1.33");
     EXPECT_EQ(Sim_revisionQuery(nullptr), STORE_ERROR);
+    EXPECT_EQ(lastError(), refusal("Sim_revisionQuery(), Null pointer"));
 }
 
 }  // namespace

@@ -40,11 +40,12 @@ typedef struct MapHeader {
     int32_t iCheckSum;
 } MapHeader;
 
-/* Record read: refuses an index outside 0-399 and a data buffer below 4500 bytes with
-   STORE_ERROR before anything is written; otherwise hands out the seven fields and copies
-   the record's first uiBytesNr data bytes (at most 4500) to the front of data.
+/* Record read: refuses an index outside 0-399, a data buffer below 4500 bytes and a null
+   data buffer with STORE_ERROR before anything is written; otherwise hands out the seven
+   fields (a null receiver gets nothing) and copies the record's first uiBytesNr data bytes
+   (at most 4500) to the front of data.
  *   index: in, index
- *   blockNr, offset, memory, pruefstufe, serviceAktion, version, bytesNr: out
+ *   blockNr, offset, memory, pruefstufe, serviceAktion, version, bytesNr: out, may be null
  *   data: out, room dataSize bytes
  *   dataSize: in, count, e.g. 4500 */
 STATION_EXPORT int32_t AllGet_StdMapBlock(int32_t index, int32_t* blockNr, int32_t* offset,
@@ -80,7 +81,7 @@ STATION_EXPORT int32_t AllGet_StdMapMobHWIdent(void);
 STATION_EXPORT int32_t AllGet_StdMapCheckSum(void);
 
 /* The same for the delta map.
- *   blockNr, offset, memory, pruefstufe, serviceAktion, version, bytesNr: out
+ *   blockNr, offset, memory, pruefstufe, serviceAktion, version, bytesNr: out, may be null
  *   data: out, room dataSize bytes
  *   dataSize: in, count, e.g. 4500 */
 STATION_EXPORT int32_t AllGet_DeltaMapBlock(int32_t index, int32_t* blockNr, int32_t* offset,

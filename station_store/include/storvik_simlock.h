@@ -5,8 +5,8 @@
    header, a reset value and fixed-size byte blocks, each block in two copies (the second
    with "_2" in its name).
 
-   A receiver pointer that is null gets nothing; a null block or buffer is refused with
-   STORE_ERROR.
+   The Gets that hand out several values skip a null receiver: it gets nothing, the others get
+   their values. A null block or buffer is refused with STORE_ERROR.
  *   index: in, index */
 
 #include <stdint.h>
@@ -44,8 +44,9 @@ STATION_EXPORT int32_t AllPut_FirstDigit(int32_t index, int32_t digit);
 STATION_EXPORT int32_t AllPut_SecondDigit(int32_t index, int32_t digit);
 STATION_EXPORT int32_t AllPut_ThirdDigit(int32_t index, int32_t digit);
 STATION_EXPORT int32_t AllPut_FourthDigit(int32_t index, int32_t digit);
-/* Getters of one entry.
- *   mcc, mnc, servProv, corporate, nwSubset, servProv2, corporate2, nwSubset2: out */
+/* Getters of one entry; an index outside 0-24 is refused and writes no receiver.
+ *   mcc, mnc, servProv, corporate, nwSubset, servProv2, corporate2, nwSubset2: out, may be null
+ *   rangeStart, rangeEnd, firstDigit, secondDigit, thirdDigit, fourthDigit: out, may be null */
 STATION_EXPORT int32_t AllGet_SimLockField(int32_t index, uint16_t* mcc, uint16_t* mnc,
                                            uint8_t* servProv, uint8_t* corporate,
                                            uint8_t* nwSubset);
@@ -67,7 +68,8 @@ STATION_EXPORT void AllPut_SimLockSwFeatureFlag(int16_t flag);
 STATION_EXPORT void AllPut_SimLockNSSIndex(uint8_t index);
 STATION_EXPORT void AllPut_SimLockNSSIndex2(uint8_t index);
 STATION_EXPORT void AllPut_SimLockSupportedBands(uint8_t bands);
-/*   nw, sp, corp, subSet, ePlus, one2OneSupport, nssIndex, supportedBands, nssIndex2: out */
+/*   nw, sp, corp, subSet, ePlus, one2OneSupport: out, may be null
+ *   swFeatureFlag, nssIndex, supportedBands, nssIndex2: out, may be null */
 STATION_EXPORT void AllGet_SimLockActivate(char* nw, char* sp, char* corp, char* subSet,
                                            char* ePlus, char* one2OneSupport);
 STATION_EXPORT void AllGet_SimLockFlags(int16_t* swFeatureFlag, uint8_t* nssIndex,

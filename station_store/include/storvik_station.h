@@ -5,8 +5,9 @@
    per-device values for the devices under test 1 to 10, texts, the file information, the ACM
    status, the ESN and the sequence number.
 
-   A receiver pointer that is null gets nothing; a null text or buffer that bytes would be
-   copied from or to is refused with STORE_ERROR. */
+   A receiver pointer that is null gets nothing (the Gets that hand out several values give the
+   others theirs); a null text or buffer that bytes would be copied from or to is refused with
+   STORE_ERROR. */
 
 #include <stdint.h>
 #include "station_export.h"
@@ -62,6 +63,7 @@ STATION_EXPORT int32_t AllGet_SesRmCtrl(void);
 /* File information: five values under one validity flag. */
 STATION_EXPORT void AllPut_FileInfo(int32_t info1, int32_t info2, int32_t info3, int32_t info4,
                                     int32_t info5);
+/*   info1, info2, info3, info4, info5: out, may be null */
 STATION_EXPORT void AllGet_FileInfo(int32_t* info1, int32_t* info2, int32_t* info3,
                                     int32_t* info4, int32_t* info5);
 

@@ -19,6 +19,6 @@ void Storvik_MsgVarCheck(char on) { storvik().setVarCheck(on); }
 void Storvik_MsgArrayInit(char on) { storvik().setArrayInit(on); }
 void Storvik_MsgArrayCheck(char on) { storvik().setArrayCheck(on); }
 void AllGet_LastErrorMsg(char* buffer, int32_t size) { storvik().copyLastError(buffer, size); }
-int32_t All_revisionQuery(char* buffer) { return storvik().copyRevision(buffer); }
+int32_t All_revisionQuery(char* buffer) { return storvik().copyRevision(STORE_HERE, buffer); }
 
 }  // extern "C"

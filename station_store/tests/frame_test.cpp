@@ -33,8 +33,11 @@ TEST(StoreFrame, RefusalTextsCarryTheModuleNameAndTheLine) {
     EXPECT_EQ(block.flag, 0);
 
     char revision[8] = "xxxxxxx";
-    EXPECT_EQ(frame.copyRevision(revision), 0);
+    EXPECT_EQ(frame.copyRevision(CallSite{"Sim_revisionQuery", 4}, revision), 0);
     EXPECT_STREQ(revision, "1.00");
+    EXPECT_STREQ(frame.lastError(), "[Perlund,  Line:9]:SimPut_EncBlock1(), Arraysize to big");
+    EXPECT_EQ(frame.copyRevision(CallSite{"Sim_revisionQuery", 5}, nullptr), STORE_ERROR);
+    EXPECT_STREQ(frame.lastError(), "[Perlund,  Line:5]:Sim_revisionQuery(), Null pointer");
 }
 
 TEST(StoreFrame, EachFrameHasItsOwnSwitchesAndLastError) {
@@ -123,12 +126,13 @@ TEST_F(LastErrorCopy, SizeBelowOneOrNullBufferWritesNothing) {
     AllGet_LastErrorMsg(nullptr, 512);
 }
 
-TEST(Revision, IsOnePointThirtyThree) {
+TEST(Revision, IsOnePointThirtyThreeAndANullBufferIsRefusedWithItsText) {
     char revision[16];
     std::memset(revision, '#', sizeof revision);
     EXPECT_EQ(All_revisionQuery(revision), 0);
     EXPECT_STREQ(revision, "1.33");
     EXPECT_EQ(All_revisionQuery(nullptr), STORE_ERROR);
+    EXPECT_EQ(lastError(), refusal("All_revisionQuery(), Null pointer"));
 }
 
 }  // namespace

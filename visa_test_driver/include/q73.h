@@ -290,9 +290,10 @@ STATION_EXPORT int32_t Q73_GetBatteryValue(uint32_t instrSession, uint16_t* batt
                                            uint16_t* battery3);
 
 /* Starts the battery measurement, up to tries times, and once it has started stops it and
-   returns that result; else the last try's result, -1 when tries is 0 or below. A try that
-   the phone leaves unanswered (1) or refuses (-1) is tried again, after waiting at most the
-   session's time-out; a VISA error (a closed session, a failed write) is returned at once.
+   returns that result; else the last try's result, -1 when tries is 0 or below. Every failed
+   try is tried again (an unanswered one after the session's time-out), a passing VISA error
+   such as a failed write too; only VI_ERROR_INV_OBJECT (0xBFFF000E: VISA does not know the
+   session, which every further try would meet as well) ends the tries at once.
  *   tries: count
  */
 STATION_EXPORT int32_t Q73_PingMobile(uint32_t instrSession, int32_t tries);

@@ -2,6 +2,7 @@
 
 #include "commands.hpp"
 #include "station_util.h"
+#include "visa.h"
 
 #include <array>
 #include <cstddef>
@@ -145,9 +146,8 @@ extern "C" int32_t Q73_PingMobile(uint32_t instrSession, int32_t tries) {
     for (int32_t attempt = 0; attempt < tries; ++attempt) {
         status = Q73_BatteryMeasurement(instrSession, 1);
         if (status == 0) return Q73_BatteryMeasurement(instrSession, 0);
-        // The phone stayed silent or refused: worth another try. A VISA error (a closed
-        // session, a failed write) would come back on every try.
-        if (status != Q73_READ_FAILED && status != Q73_EXCHANGE_FAILED) return status;
+        // Only a session that VISA does not know fails every further try the same way.
+        if (status == VI_ERROR_INV_OBJECT) return status;
     }
     return status;
 }

@@ -43,6 +43,7 @@ const std::string kCloseRecord =
 
 constexpr int32_t kVisaIo = Q73_ERROR_CODE(0x3FFF003E);
 constexpr int32_t kVisaNsupState = Q73_ERROR_CODE(0x3FFF001E);
+constexpr int32_t kVisaInvalidObject = Q73_ERROR_CODE(0x3FFF000E);
 
 std::string record() { return visarec_record(); }
 
@@ -261,13 +262,35 @@ TEST_F(Sequence, ReconfigureSetsRateParityAndTimeOutInOrder) {
     EXPECT_EQ(Q73_close(session), 0);
 }
 
-TEST_F(Sequence, PingTriesAgainOnlyWhileThePhoneCanBeReached) {
+TEST_F(Sequence, PingTriesAgainAfterAPassingVisaErrorAndStopsOnlyForAnUnknownSession) {
     const uint32_t session = open();
-    // A failed write comes back on every try: the first one ends the ping.
+    const std::string start = "viFlush(2,0x20)\nviFlush(2,0x10)\nviWrite(2,01 71 00 00 00 00 00 00 70)\n";
+    const std::string stop = "viFlush(2,0x20)\nviFlush(2,0x10)\nviWrite(2,01 73 00 00 00 00 00 00 72)\n";
+    const std::string ackRead = "viRead(2,1)\n";
+
+    // The first write fails, the phone answers the second try: the ping succeeds.
     visarec_answer("viWrite(2,01 71", kVisaIo);
-    EXPECT_EQ(Q73_PingMobile(session, 1000000), kVisaIo);
-    EXPECT_EQ(since(), "viFlush(2,0x20)\nviFlush(2,0x10)\nviWrite(2,01 71 00 00 00 00 00 00 70)\n");
+    reply({0x06});  // to the second start
+    reply({0x06});  // to the stop
+    EXPECT_EQ(Q73_PingMobile(session, 3), 0);
+    EXPECT_EQ(since(), start + start + ackRead + stop + ackRead);
     EXPECT_EQ(Q73_close(session), 0);
-    // A closed session: VISA refuses the first try.
-    EXPECT_EQ(Q73_PingMobile(session, INT32_MAX), Q73_ERROR_CODE(0x3FFF000E));
+
+    // Every try fails to write: all of them are made, the last one's status is the result.
+    visarec_reset();
+    const uint32_t second = open();
+    for (int i = 0; i < 3; ++i) visarec_answer("viWrite(2,01 71", kVisaIo);
+    EXPECT_EQ(Q73_PingMobile(second, 3), kVisaIo);
+    EXPECT_EQ(since(), start + start + start);
+    EXPECT_EQ(Q73_close(second), 0);
+
+    // VISA does not know the session: the first try ends the ping.
+    visarec_reset();
+    const uint32_t third = open();
+    visarec_answer("viWrite(2,01 71", kVisaInvalidObject);
+    EXPECT_EQ(Q73_PingMobile(third, 1000000), kVisaInvalidObject);
+    EXPECT_EQ(since(), start);
+    EXPECT_EQ(Q73_close(third), 0);
+    // The same for a session that is closed.
+    EXPECT_EQ(Q73_PingMobile(third, INT32_MAX), kVisaInvalidObject);
 }

@@ -1,4 +1,5 @@
 #include "q73_test_support.hpp"
+#include "visa.h"
 
 #include <cstring>
 #include <string>
@@ -8,6 +9,19 @@ using namespace q73test;
 namespace {
 
 constexpr uint32_t kUntouched = 0xDEADBEEF;
+
+constexpr uint32_t kRates[] = {110u,   150u,   300u,   600u,   1200u,  2400u,   4800u,   9600u,  14400u,
+                               19200u, 28800u, 38400u, 56000u, 57600u, 115200u, 128000u, 256000u};
+
+// The rate and parity that VISA holds for a session.
+void expectLineSettings(uint32_t session, uint32_t rate, int16_t parity) {
+    ViUInt32 baud = 0;
+    ViUInt16 visaParity = 0xFFFF;
+    EXPECT_EQ(viGetAttribute(session, VI_ATTR_ASRL_BAUD, &baud), VI_SUCCESS);
+    EXPECT_EQ(viGetAttribute(session, VI_ATTR_ASRL_PARITY, &visaParity), VI_SUCCESS);
+    EXPECT_EQ(baud, rate);
+    EXPECT_EQ(visaParity, static_cast<ViUInt16>(parity));
+}
 
 struct InitCase {
     const char* what;
@@ -59,11 +73,9 @@ TEST(Q73Session, AMissingPortGivesVisasStatusAndLeavesTheOutput) {
     EXPECT_EQ(session, kUntouched);
 }
 
-// A pseudo-terminal takes no parity; the parities are followed through VISA in the call-order
-// tests.
+// The parities are followed through VISA in the call-order tests, and on the emulator below.
 TEST_F(PhoneSession, ReconfigureAcceptsEveryRateAndTheSpecialTimeOutsAndRefusesByPosition) {
-    for (uint32_t rate : {110u, 150u, 300u, 600u, 1200u, 2400u, 4800u, 9600u, 14400u, 19200u, 28800u, 38400u,
-                          56000u, 57600u, 115200u, 128000u, 256000u}) {
+    for (uint32_t rate : kRates) {
         SCOPED_TRACE(rate);
         EXPECT_EQ(Q73_reconfigInterface(session, rate, 0, 500), 0);
     }
@@ -78,6 +90,42 @@ TEST_F(PhoneSession, ReconfigureAcceptsEveryRateAndTheSpecialTimeOutsAndRefusesB
     EXPECT_EQ(Q73_reconfigInterface(session, 115200, 0, kSessionTimeoutMs), 0);
     EXPECT_EQ(Q73_SetLnaLow(session), 0);
     EXPECT_SENT(commandFrame(0x33));
+}
+
+// A pseudo-terminal has no line framing: VISA keeps the parity as the session's setting, and
+// the phone answers at every rate and parity, also when the settings are already in force.
+TEST(Q73Session, EveryRateAndParityOpensAndReconfiguresASessionThatWorks) {
+    PhoneEmulator phone;
+    std::size_t frames = 0;
+    for (uint32_t rate : kRates) {
+        for (int16_t parity = 0; parity <= 4; ++parity) {
+            SCOPED_TRACE(testing::Message() << "init at " << rate << " baud, parity " << parity);
+            uint32_t session = 0;
+            ASSERT_EQ(Q73_init(phone.resource().c_str(), 0, 0, rate, parity, kSessionTimeoutMs, &session), 0);
+            expectLineSettings(session, rate, parity);
+            EXPECT_EQ(Q73_SetLnaHigh(session), 0);
+            ++frames;
+            EXPECT_EQ(Q73_close(session), 0);
+        }
+    }
+
+    uint32_t session = 0;
+    ASSERT_EQ(Q73_init(phone.resource().c_str(), 0, 0, 9600, 0, kSessionTimeoutMs, &session), 0);
+    for (uint32_t rate : kRates) {
+        for (int16_t parity = 0; parity <= 4; ++parity) {
+            SCOPED_TRACE(testing::Message() << "reconfigured to " << rate << " baud, parity " << parity);
+            for (int time = 0; time < 2; ++time) {
+                ASSERT_EQ(Q73_reconfigInterface(session, rate, parity, kSessionTimeoutMs), 0);
+            }
+            expectLineSettings(session, rate, parity);
+            EXPECT_EQ(Q73_SetLnaLow(session), 0);
+            ++frames;
+        }
+    }
+    EXPECT_EQ(Q73_close(session), 0);
+    phone.waitForStationBytes(9 * frames);
+    phone.settle();
+    EXPECT_EQ(phone.fromStation().size(), 9 * frames);
 }
 
 TEST(Q73Session, AResetRequestGivesItsWarningAndAWorkingSessionWithoutTheRecord) {

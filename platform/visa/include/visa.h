@@ -171,8 +171,11 @@ STATION_EXPORT ViStatus viClose(ViObject vi);
 
 /* Sets an attribute (see the ids above). A value that fits in 32 bits, or the sign extension
    of a negative 32-bit value (VI_TMO_INFINITE given as -1), is taken for a 32-bit attribute.
-   Errors: VI_ERROR_NSUP_ATTR (unknown id), VI_ERROR_NSUP_ATTR_STATE (value not supported),
-   VI_ERROR_ATTR_READONLY, VI_ERROR_INV_OBJECT, VI_ERROR_IO (the port refused it). */
+   On a pseudo-terminal, which has no line framing, data bits, parity and stop bits are kept
+   as the session's values only; a serial port gets them, and refuses what it does not take.
+   Errors: VI_ERROR_NSUP_ATTR (unknown id), VI_ERROR_NSUP_ATTR_STATE (value not supported, or
+   not taken by the port, whose settings then stay as they were), VI_ERROR_ATTR_READONLY,
+   VI_ERROR_INV_OBJECT, VI_ERROR_IO (the port failed). */
 STATION_EXPORT ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState attrValue);
 
 /* Reads an attribute into attrValue, which must point to a variable of the attribute's type

@@ -9,6 +9,8 @@
 #include <climits>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -56,11 +58,26 @@ PortEnd waitFor(int fd, short events, const Deadline& deadline) {
 
 }  // namespace
 
-ViStatus applyLineSettings(int fd, const LineSettings& settings) {
+Framing framingOf(int fd) {
+    // Pseudo-terminal majors: 2 and 3 the old masters and slaves, 128 to 135 and 136 to 143
+    // the masters and slaves of /dev/ptmx; 5,2 is /dev/ptmx itself.
+    struct stat s {};
+    if (fstat(fd, &s) != 0 || !S_ISCHR(s.st_mode)) return Framing::Line;
+    const unsigned kind = major(s.st_rdev);
+    const bool pseudo = kind == 2 || kind == 3 || (kind >= 128 && kind <= 143) || (kind == 5 && minor(s.st_rdev) == 2);
+    return pseudo ? Framing::None : Framing::Line;
+}
+
+ViStatus applyLineSettings(int fd, Framing framing, const LineSettings& settings) {
+    constexpr tcflag_t kFramingBits = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB;
     termios t{};
     if (tcgetattr(fd, &t) != 0) return VI_ERROR_IO;
     if (!serial::setRawFraming(t, settings.dataBits, settings.parity, settings.stopBits)) {
         return VI_ERROR_NSUP_ATTR_STATE;
+    }
+    if (framing == Framing::None) {
+        // What a pseudo-terminal keeps anyway: asking it for more fails the whole call.
+        serial::setRawFraming(t, 8, serial::kParityNone, 1);
     }
     if ((settings.flow & VI_ASRL_FLOW_XON_XOFF) != 0) t.c_iflag |= IXON | IXOFF;
     if ((settings.flow & VI_ASRL_FLOW_RTS_CTS) != 0) t.c_cflag |= CRTSCTS;
@@ -75,19 +92,31 @@ ViStatus applyLineSettings(int fd, const LineSettings& settings) {
     if (!standard && station_visa_set_speed(fd, settings.baud) != 0) {
         return errno == EINVAL ? VI_ERROR_NSUP_ATTR_STATE : VI_ERROR_IO;
     }
+    // A device may take the call and drop what it cannot do.
+    termios taken{};
+    if (tcgetattr(fd, &taken) != 0) return VI_ERROR_IO;
+    if ((taken.c_cflag & kFramingBits) != (t.c_cflag & kFramingBits)) return VI_ERROR_NSUP_ATTR_STATE;
     return VI_SUCCESS;
 }
 
-ViStatus openPort(const std::string& device, const LineSettings& settings, int& fd) {
+ViStatus changeLineSettings(int fd, Framing framing, const LineSettings& current, const LineSettings& changed) {
+    const ViStatus applied = applyLineSettings(fd, framing, changed);
+    if (applied != VI_SUCCESS) applyLineSettings(fd, framing, current);
+    return applied;
+}
+
+ViStatus openPort(const std::string& device, const LineSettings& settings, int& fd, Framing& framing) {
     serial::OpenFailure failure{};
     const int opened = serial::openLocked(device, failure);
     if (opened < 0) return failure == serial::OpenFailure::InUse ? VI_ERROR_RSRC_BUSY : VI_ERROR_RSRC_NFOUND;
-    const ViStatus status = applyLineSettings(opened, settings);
+    const Framing found = framingOf(opened);
+    const ViStatus status = applyLineSettings(opened, found, settings);
     if (status != VI_SUCCESS) {
         serial::closeLocked(opened);
         return VI_ERROR_IO;
     }
     fd = opened;
+    framing = found;
     return VI_SUCCESS;
 }
 

@@ -22,6 +22,7 @@ struct Session {
     bool isPort = false;
     ViSession resourceManager = VI_NULL;
     int fd = -1;
+    Framing framing = Framing::Line;
     std::mutex io;  // one call at a time on a session
     std::map<ViAttr, std::uint64_t> values;
 };
@@ -172,7 +173,8 @@ extern "C" ViStatus viOpen(ViSession sesn, ViConstRsrc rsrcName, ViAccessMode ac
     session->isPort = true;
     session->resourceManager = sesn;
     session->values = initialPortValues();
-    const ViStatus opened = openPort(deviceOf(resource), lineSettingsOf(session->values), session->fd);
+    const ViStatus opened =
+        openPort(deviceOf(resource), lineSettingsOf(session->values), session->fd, session->framing);
     if (opened != VI_SUCCESS) return opened;
     const ViSession id = registry().add(session);
     if (id == VI_NULL) {
@@ -209,11 +211,9 @@ extern "C" ViStatus viSetAttribute(ViObject vi, ViAttr attrName, ViAttrState att
     if (isLineAttribute(attrName)) {
         std::map<ViAttr, std::uint64_t> changed = session->values;
         changed[attrName] = value;
-        const ViStatus applied = applyLineSettings(session->fd, lineSettingsOf(changed));
-        if (applied != VI_SUCCESS) {
-            applyLineSettings(session->fd, lineSettingsOf(session->values));  // back to what was in force
-            return applied;
-        }
+        const ViStatus applied =
+            changeLineSettings(session->fd, session->framing, lineSettingsOf(session->values), lineSettingsOf(changed));
+        if (applied != VI_SUCCESS) return applied;
     }
     session->values[attributeStoreKey(attrName)] = value;
     return VI_SUCCESS;

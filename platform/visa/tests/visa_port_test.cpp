@@ -205,19 +205,23 @@ TEST_F(VisaPort, LineAttributesReachTheTerminalAndReadBack) {
         tcflag_t iflagMask;
         tcflag_t iflag;
     };
-    // A pseudo-terminal keeps speed, stop bits, parity kind and flow control; it always
-    // reports 8 data bits and no parity enable (and refuses other data bits).
+    // A pseudo-terminal takes speed and flow control; it has no line framing, so data bits,
+    // parity and stop bits are the session's alone and the terminal stays at 8 bits, no
+    // parity, one stop bit (the framing bits of a serial port: line_framing_test.cpp).
+    constexpr tcflag_t kFraming = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB;
     const Setting settings[] = {
         {VI_ATTR_ASRL_BAUD, 57600, 0, 0, 0, 0},
         {VI_ATTR_ASRL_BAUD, 115200, 0, 0, 0, 0},
-        {VI_ATTR_ASRL_STOP_BITS, VI_ASRL_STOP_TWO, CSTOPB, CSTOPB, 0, 0},
-        {VI_ATTR_ASRL_STOP_BITS, VI_ASRL_STOP_ONE, CSTOPB, 0, 0, 0},
-        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_ODD, PARODD | CMSPAR, PARODD, 0, 0},
-        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_MARK, PARODD | CMSPAR, PARODD | CMSPAR, 0, 0},
-        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_SPACE, PARODD | CMSPAR, CMSPAR, 0, 0},
-        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_EVEN, PARODD | CMSPAR, 0, 0, 0},
-        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_NONE, PARODD | CMSPAR, 0, 0, 0},
-        {VI_ATTR_ASRL_DATA_BITS, 8, 0, 0, 0, 0},
+        {VI_ATTR_ASRL_STOP_BITS, VI_ASRL_STOP_TWO, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_STOP_BITS, VI_ASRL_STOP_ONE, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_ODD, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_EVEN, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_MARK, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_SPACE, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_PARITY, VI_ASRL_PAR_NONE, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_DATA_BITS, 7, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_DATA_BITS, 5, kFraming, CS8, 0, 0},
+        {VI_ATTR_ASRL_DATA_BITS, 8, kFraming, CS8, 0, 0},
         {VI_ATTR_ASRL_FLOW_CNTRL, VI_ASRL_FLOW_XON_XOFF, CRTSCTS, 0, IXON | IXOFF, IXON | IXOFF},
         {VI_ATTR_ASRL_FLOW_CNTRL, VI_ASRL_FLOW_RTS_CTS, CRTSCTS, CRTSCTS, IXON | IXOFF, 0},
         {VI_ATTR_ASRL_FLOW_CNTRL, VI_ASRL_FLOW_NONE, CRTSCTS, 0, IXON | IXOFF, 0},
@@ -332,8 +336,8 @@ TEST_F(VisaPort, RefusedAttributesChangeNothing) {
     for (const Refusal& r : refusals) {
         EXPECT_EQ(viSetAttribute(r.session, r.id, r.value), r.status) << std::hex << r.id << " " << r.value;
     }
-    // A value that the device does not take: a pseudo-terminal has 8 data bits only.
-    EXPECT_EQ(viSetAttribute(vi, VI_ATTR_ASRL_DATA_BITS, 7), VI_ERROR_NSUP_ATTR_STATE);
+    // What a serial port itself refuses is refused the same way and puts the settings in
+    // force back: line_framing_test.cpp.
     ViUInt16 dataBits = 0;
     ASSERT_EQ(viGetAttribute(vi, VI_ATTR_ASRL_DATA_BITS, &dataBits), VI_SUCCESS);
     EXPECT_EQ(dataBits, 8);
@@ -345,7 +349,6 @@ TEST_F(VisaPort, RefusedAttributesChangeNothing) {
     EXPECT_EQ(stopBits, VI_ASRL_STOP_TWO);
     const termios t = pty_.settings();
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B57600));
-    EXPECT_EQ(t.c_cflag & CSTOPB, static_cast<tcflag_t>(CSTOPB));
     ViUInt32 unused = 0;
     EXPECT_EQ(viGetAttribute(vi, 0x3FFF00FF, &unused), VI_ERROR_NSUP_ATTR);
     EXPECT_EQ(viGetAttribute(rm_, VI_ATTR_ASRL_BAUD, &unused), VI_ERROR_NSUP_ATTR);

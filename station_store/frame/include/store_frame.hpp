@@ -21,7 +21,7 @@
 //
 //   void Perlund_MsgVarInit(char on) { perlund().setVarInit(on); }         // and the other three
 //   void SimGet_LastErrorMsg(char* b, int32_t n) { perlund().copyLastError(b, n); }
-//   int32_t Sim_revisionQuery(char* b) { return perlund().copyRevision(b); }
+//   int32_t Sim_revisionQuery(char* b) { return perlund().copyRevision(STORE_HERE, b); }
 //   int32_t SimPut_Mcc(int32_t i, int32_t v) { return perlund().putElement(STORE_HERE, mcc, i, v); }
 //   int32_t SimGet_Field(int32_t i, int32_t* m, ...) {
 //       return perlund().getElements(STORE_HERE, i, into(mcc, m), ...); }
@@ -148,8 +148,9 @@ public:
         buffer[length] = '\0';
     }
 
-    int32_t copyRevision(char* buffer) const {
-        if (buffer == nullptr) return kStoreError;
+    // Copies the revision text with its NUL; a null buffer is refused.
+    int32_t copyRevision(CallSite site, char* buffer) {
+        if (buffer == nullptr) return refuse(site, kNullPointer);
         std::memcpy(buffer, revision_, std::strlen(revision_) + 1);
         return 0;
     }
