@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-base-private-dev fonts-dejavu-core
   "$@"
 )
 

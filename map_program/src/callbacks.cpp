@@ -12,7 +12,7 @@ constexpr NamedControlCallback kControlCallbacks[] = {
     {"IniMobile", &IniMobile},       {"StdFile", &StdFile},     {"DeltaFile", &DeltaFile},
     {"standard", &standard},         {"delta", &delta},         {"SCONFIG", &SCONFIG},
     {"ReadMe", &ReadMe},             {"Quit", &Quit},           {"Comavailable", &Comavailable},
-    {"continue_yes", &continue_yes}, {"continue_no", &continue_no},
+    {"continue_yes", &continue_yes}, {"continue_no", &continue_no}, {"CustomerDataSwitch", &CustomerDataSwitch},
 };
 
 }  // namespace

@@ -60,7 +60,9 @@ bool Kelvane_ParseCommandLine(int argc, const char* const* argv, KelvaneCommandL
             initOption = true;
             return true;
         };
-        if (std::strcmp(arg, "--headless") == 0) {
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            options.help = true;
+        } else if (std::strcmp(arg, "--headless") == 0) {
             options.headless = true;
         } else if (std::strcmp(arg, "--initialise") == 0) {
             options.initialise = true;
@@ -83,6 +85,33 @@ bool Kelvane_ParseCommandLine(int argc, const char* const* argv, KelvaneCommandL
     }
     if (options.initialise) options.headless = true;
     return true;
+}
+
+void Kelvane_PrintUsage(std::FILE* out) {
+    std::fputs("usage: Kelvane [--headless]\n"
+               "       Kelvane --headless --std FILE [--delta FILE] [--delete-customer-data] --initialise [--cancel]\n"
+               "       Kelvane --help\n"
+               "Without options Kelvane opens its window on the display (DISPLAY); --headless runs it without\n"
+               "windows. With --initialise it initialises one phone from the maps given, without windows:\n"
+               "it takes the maps as if chosen in the file dialogs, sets the customer-data switch as told,\n"
+               "presses Initialise and answers the warning with Continue (--cancel: Cancel); it prints\n"
+               "each box, the status and the final colour and ends with 0 on green, 1 otherwise.\n"
+               "The settings are read from default.ini in the working directory.\n",
+               out);
+}
+
+int Kelvane_RunWithoutWindows(std::FILE* out) {
+    UiHeadless_Start(0);
+    const int result = Kelvane_Main();
+    int visible = 0;
+    if (result == 0 && iMainPanel > 0 && GetPanelAttribute(iMainPanel, ATTR_VISIBLE, &visible) == 0 && visible == 1) {
+        std::fprintf(out, "Kelvane: started without windows from %s and ended: without a display nobody can "
+                          "press Initialise. To initialise a phone without windows add the maps and "
+                          "--initialise (Kelvane --help).\n", kWorkingSettings);
+        std::fflush(out);
+    }
+    UiHeadless_Stop();
+    return result;
 }
 
 int Kelvane_InitialiseFromCommandLine(const KelvaneCommandLine& options, std::FILE* out) {

@@ -76,6 +76,11 @@ int Ini_Mobile(char* message, const char* stdPath, const char* deltaPath);
 // serves the main window too.
 bool Kelvane_RunInProgress();
 
+// The main window's idle state: no status text, the background as loaded. Any change of a
+// run's inputs (map choices, customer-data switch, serial setup) shows it, so that the outcome
+// of the last run never stands beside inputs it was not made with.
+void Kelvane_ShowIdle();
+
 // Serial configuration dialog (firstCall 1 at start-up). The dialog starts from the port and
 // speed stored in the program directory's settings file.
 int serialconfig(int firstCall);
@@ -96,6 +101,8 @@ int Quit(int panel, int control, int event, void* callbackData, intptr_t eventDa
 int Comavailable(int panel, int control, int event, void* callbackData, intptr_t eventData1, intptr_t eventData2);
 int continue_yes(int panel, int control, int event, void* callbackData, intptr_t eventData1, intptr_t eventData2);
 int continue_no(int panel, int control, int event, void* callbackData, intptr_t eventData1, intptr_t eventData2);
+int CustomerDataSwitch(int panel, int control, int event, void* callbackData, intptr_t eventData1,
+                       intptr_t eventData2);
 int PanelExit(int panel, int event, void* callbackData, intptr_t eventData1, intptr_t eventData2);
 
 #endif

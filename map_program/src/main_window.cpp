@@ -35,6 +35,21 @@ const MapKind kDeltaMap{MAIN_DELTAFILE, cDeltaDir, cDeltaFilePath, "Load Delta F
 
 void setText(char* target, const char* text) { std::snprintf(target, kTextLen, "%s", text); }
 
+// The viewer of the last read-me command; the user-interface thread alone reads and writes it.
+std::string readMeViewer;
+
+void readMeViewerFailed(void* exitStatus) {
+    const std::string text = "The viewer \"" + readMeViewer + "\" could not show " + kReadMeFile +
+                             " (it ended with status " + std::to_string(reinterpret_cast<intptr_t>(exitStatus)) +
+                             "; KELVANE_README_VIEWER names another one)";
+    MessagePopup("Error", text.c_str());
+}
+
+// Runs on the thread that watched the viewer: the box waits for the user-interface thread.
+void readMeViewerEnded(int exitStatus) {
+    if (exitStatus != 0) PostDeferredCall(&readMeViewerFailed, reinterpret_cast<void*>(intptr_t{exitStatus}));
+}
+
 // Shows the chosen file's name in the window; false when the path cannot be split.
 bool takeMapFile(const MapKind& kind, const char* path) {
     char drive[kTextLen], dir[kTextLen], name[kTextLen];
@@ -47,8 +62,7 @@ bool takeMapFile(const MapKind& kind, const char* path) {
 int chooseMapFile(const MapKind& kind, int event) {
     if (event != EVENT_COMMIT && event != EVENT_LEFT_DOUBLE_CLICK) return 0;
     if (Kelvane_RunInProgress()) return 0;
-    SetPanelAttribute(iMainPanel, ATTR_BACKCOLOR, iBackColor);
-    ProcessDrawEvents();
+    Kelvane_ShowIdle();  // whatever the dialog brings, the last run's outcome is not this map's
     char path[kTextLen];
     const int chosen = FileSelectPopup(kind.initDir, kMapFiles, kMapFiles, kind.fileDialogTitle, VAL_LOAD_BUTTON,
                                        0, 1, 1, 0, path, sizeof path);
@@ -98,7 +112,8 @@ int ReadMe(int, int, int event, void*, intptr_t, intptr_t) {
     if (event != EVENT_COMMIT) return 0;
     const char* viewer = std::getenv("KELVANE_README_VIEWER");
     const char* argv[] = {viewer != nullptr && viewer[0] != '\0' ? viewer : kDefaultViewer, kReadMeFile, nullptr};
-    if (LaunchExecutable(argv) != 0) {
+    readMeViewer = argv[0];
+    if (LaunchExecutableWatched(argv, &readMeViewerEnded) != 0) {
         const std::string text = std::string("Can't start the viewer \"") + argv[0] + "\" to show " + kReadMeFile +
                                  " (KELVANE_README_VIEWER names another one)";
         MessagePopup("Error", text.c_str());
@@ -138,5 +153,17 @@ int PanelExit(int, int event, void*, intptr_t eventData1, intptr_t) {
     SetCtrlVal(iMainPanel, kind->control, name);
     setText(kind->initDir, (std::string(drive) + dir).c_str());
     setText(kind->filePath, path);
+    Kelvane_ShowIdle();
+    return 0;
+}
+
+void Kelvane_ShowIdle() {
+    SetCtrlVal(iMainPanel, MAIN_STATUS, "");
+    SetPanelAttribute(iMainPanel, ATTR_BACKCOLOR, iBackColor);
+    ProcessDrawEvents();
+}
+
+int CustomerDataSwitch(int, int, int event, void*, intptr_t, intptr_t) {
+    if (event == EVENT_COMMIT && !Kelvane_RunInProgress()) Kelvane_ShowIdle();
     return 0;
 }

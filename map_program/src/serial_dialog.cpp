@@ -74,6 +74,7 @@ int runDialog(int panel, const char* settingsPath, bool& chosen) {
         CloseCom(iComPort);
         GetCtrlVal(panel, SERIAL_BAUDRATE, &iBaudrate);
         chosen = true;
+        Kelvane_ShowIdle();
         return storeSerialSettings(settingsPath) ? 1 : -1;
     }
 }

@@ -442,3 +442,47 @@ TEST_F(InitSequence, AFailedDriverStartClosesNoSessionOfAnEarlierRun) {
     _Mob_close(other, "test", __LINE__);
     expectAllClosed();
 }
+
+// The closed window waits for the run: where the edition asks the operator, the close is the
+// answer (no write), elsewhere the run writes on; either way the program ends after the run.
+TEST_F(InitSequence, AWindowClosedDuringTheRunEndsTheProgramAfterItInEveryEdition) {
+    struct Case {
+        Edition edition;
+        bool writes;
+    };
+    const Case cases[] = {{kAll, false}, {kNew, false}, {kService, true}, {kVh, true}};
+    for (const Case& c : cases) {
+        const std::string context = "edition " + std::to_string(c.edition);
+        startOver(c.edition);
+        press(Maps::Std, 0);
+        ui_.close(kPanelFile, kMainPanel);  // while the run writes
+        bool ranOn = false;
+        ui_.call([&] { ranOn = true; });
+        const RunResult r = runProgram();
+        EXPECT_FALSE(ranOn) << context;
+        EXPECT_EQ(r.green(), c.writes) << context;
+        EXPECT_EQ(outsideCalls().writes.size(), c.writes ? 1u : 0u) << context;
+        if (c.writes) {
+            EXPECT_EQ(r.popups, std::vector<ShownPopup>{kOk}) << context;
+        }
+        expectAllClosed(context);
+    }
+}
+
+// The phone keeps what the first run wrote, the empty blocks of the service actions among
+// them; a second run on it goes as the first.
+TEST_F(InitSequence, ASecondRunOnTheSamePhoneIsGreenInEveryEdition) {
+    for (const Edition edition : {kAll, kNew, kService, kVh}) {
+        const std::string context = "edition " + std::to_string(edition);
+        startOver(edition);
+        press(Maps::Both);
+        ui_.commit(kPanelFile, kMainPanel, kInitCommand);
+        if (edition == kAll || edition == kNew) ui_.commit(kWarningPanelFile, kWarningPanel, kWarningContinue);
+        const RunResult r = runProgram();
+        EXPECT_TRUE(r.green()) << context;
+        EXPECT_EQ(r.popups, (std::vector<ShownPopup>{kOk, kOk})) << context;
+        for (const WriterCall& w : outsideCalls().writes) EXPECT_EQ(w.result, 0) << context << " " << w.mode;
+        EXPECT_EQ(mapSign(), kSignBoth) << context;
+        expectAllClosed(context);
+    }
+}

@@ -30,6 +30,7 @@ public:
         ++inputWaits;
         return false;
     }
+    void wakeFromAnyThread() override {}
     int fileDialog(const FileDialogRequest&, std::string&) override { return 0; }
     int dirDialog(const DirDialogRequest&, std::string&) override { return 0; }
 

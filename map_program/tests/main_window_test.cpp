@@ -1,6 +1,7 @@
 #include "kelvane_fixture.hpp"
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace kelvane_test;
@@ -20,8 +21,10 @@ protected:
 constexpr int kStdFileCommand = 7;
 constexpr int kStandardFolder = 9;
 constexpr int kDeltaFolder = 10;
+constexpr int kSerialSetup = 11;
 constexpr int kReadMe = 14;
 constexpr int kQuit = 15;
+constexpr int kCom7 = 10;
 
 }  // namespace
 
@@ -264,4 +267,65 @@ TEST_F(MainWindow, AViewerThatCannotBeStartedIsNamedInABox) {
     EXPECT_EQ(ui_.popups(),
               (std::vector<ShownPopup>{{"Error", "Can't start the viewer \"no-such-viewer-kelvane\" to show readme.txt "
                                                  "(KELVANE_README_VIEWER names another one)"}}));
+}
+
+TEST_F(MainWindow, AViewerThatStartsButFailsIsNamedInABox) {
+    setenv("KELVANE_README_VIEWER", "false", 1);  // starts, and ends with status 1
+    ui_.commit(kPanelFile, kMainPanel, kReadMe);
+    ui_.waitForDeferredCall();  // the operator looks at the window meanwhile: the loop is not held
+    run();
+    EXPECT_EQ(ui_.popups(),
+              (std::vector<ShownPopup>{{"Error", "The viewer \"false\" could not show readme.txt (it ended with status 1; "
+                                                 "KELVANE_README_VIEWER names another one)"}}));
+}
+
+TEST_F(MainWindow, AChangeOfTheRunsInputsClearsTheLastRunsOutcome) {
+    PseudoPort com7(7);
+    const auto lastRunGreen = [] {
+        SetCtrlVal(mainPanel(), MAIN_STATUS, "Done");
+        SetPanelAttribute(mainPanel(), ATTR_BACKCOLOR, 0x00FF00);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> queue;
+        bool clears;
+    };
+    const Step steps[] = {
+        {"standard file chosen",
+         [&] {
+             ui_.fileAnswer(VAL_EXISTING_FILE_SELECTED, "/maps/std/A_1_x.map");
+             ui_.commit(kPanelFile, kMainPanel, kStdFileCommand);
+         },
+         true},
+        {"delta file dialog cancelled", [&] { ui_.doubleClick(kPanelFile, kMainPanel, MAIN_DELTAFILE); }, true},
+        {"delta map dropped", [&] { ui_.drop(kPanelFile, kMainPanel, {"/maps/delta/C_2_z.map"}); }, true},
+        {"customer data switched", [&] { ui_.commit(kPanelFile, kMainPanel, MAIN_DELETE_CUSTOMER, 0); }, true},
+        {"serial port chosen",
+         [&] {
+             ui_.commit(kPanelFile, kMainPanel, kSerialSetup);
+             ui_.commit(kPanelFile, kSerialPanel, kCom7, 1);
+             ui_.commit(kPanelFile, kSerialPanel, SERIAL_OK);
+         },
+         true},
+        // A file the program refuses changes no input.
+        {"other file dropped", [&] { ui_.drop(kPanelFile, kMainPanel, {"/maps/notes.txt"}); }, false},
+        {"folder chosen",
+         [&] {
+             ui_.dirAnswer(VAL_DIRECTORY_SELECTED, "/chosen/std");
+             ui_.commit(kPanelFile, kMainPanel, kStandardFolder);
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        ui_.call(lastRunGreen);
+        step.queue();
+        ui_.call([&] {
+            int colour = 0;
+            GetPanelAttribute(mainPanel(), ATTR_BACKCOLOR, &colour);
+            EXPECT_EQ(textOf(mainPanel(), MAIN_STATUS), step.clears ? "" : "Done") << step.what;
+            EXPECT_EQ(colour, step.clears ? iBackColor : 0x00FF00) << step.what;
+        });
+    }
+    run();
+    EXPECT_EQ(ui_.pending(), 0);
 }

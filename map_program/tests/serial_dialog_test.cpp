@@ -114,15 +114,47 @@ TEST_F(SerialDialog, APortThatCannotBeOpenedOrNoSwitchKeepsTheDialogOpen) {
     EXPECT_EQ(intOf(mainPanel(), MAIN_COMPORT), 2);
 }
 
-TEST_F(SerialDialog, OnlyItsOwnPanelsCommandsAnswerIt) {
+// While the dialog is open it holds the input: the main window's commands do nothing, and its
+// own OK and Cancel answer it.
+TEST_F(SerialDialog, TheMainWindowsCommandsDoNothingWhileItIsOpen) {
+    PseudoPort com7(7);
+    ui_.drop(kPanelFile, kMainPanel, {"/maps/A_1_x.map"});  // a map chosen before
     openDialog();
+    constexpr int kInitialise = 6, kStdFileCommand = 7, kStandardFolder = 9;
+    ui_.fileAnswer(VAL_EXISTING_FILE_SELECTED, "/maps/B_1_y.map");
+    ui_.dirAnswer(VAL_DIRECTORY_SELECTED, "/chosen/folder");
+    ui_.commit(kPanelFile, kMainPanel, kInitialise);
+    ui_.commit(kPanelFile, kMainPanel, kSerialSetup);
+    ui_.commit(kPanelFile, kMainPanel, kStandardFolder);
+    ui_.commit(kPanelFile, kMainPanel, kStdFileCommand);
     ui_.commit(kPanelFile, kMainPanel, MAIN_STDFILE);  // same number as the dialog's Cancel
+    ui_.doubleClick(kPanelFile, kMainPanel, MAIN_DELTAFILE);
+    ui_.drop(kPanelFile, kMainPanel, {"/maps/C_2_z.map"});
+    ui_.close(kPanelFile, kMainPanel);
     ui_.call([] { EXPECT_NE(serialPanel(), 0); });
-    dialog(SERIAL_CANCEL);
+    dialog(kCom7, 1);
+    dialog(SERIAL_OK);
+    bool ranOn = false;
+    ui_.call([&] { ranOn = true; });  // the close did not end the program
     run();
-    EXPECT_EQ(ui_.shown(UI_SHOWN_FILE_DIALOG).size(), 1u);  // the main window's callback still ran
+
+    EXPECT_TRUE(ranOn);
+    EXPECT_EQ(ui_.shown(UI_SHOWN_IGNORED).size(), 8u);
+    EXPECT_TRUE(ui_.shown(UI_SHOWN_FILE_DIALOG).empty());
+    EXPECT_TRUE(ui_.shown(UI_SHOWN_DIR_DIALOG).empty());
+    int serialDialogs = 0;
+    for (const UiShownRecord& p : ui_.shown(UI_SHOWN_PANEL)) serialDialogs += p.resourceId == kSerialPanel;
+    EXPECT_EQ(serialDialogs, 1);
+    EXPECT_EQ(textOf(mainPanel(), MAIN_STATUS), "");  // no run
+    EXPECT_EQ(textOf(mainPanel(), MAIN_STDFILE), "A_1_x.map");
+    EXPECT_EQ(textOf(mainPanel(), MAIN_DELTAFILE), "");
+    EXPECT_STREQ(cStdiDir, "/maps/");
+    EXPECT_EQ(iniValue(programSettings(), "Path", "Stdi"), "/maps/std");
+    // OK answered the dialog.
     EXPECT_EQ(serialPanel(), 0);
-    EXPECT_EQ(ui_.pending(), 0);
+    EXPECT_EQ(iniValue(programSettings(), "Mobile", "ComPort"), "7");
+    EXPECT_EQ(intOf(mainPanel(), MAIN_COMPORT), 7);
+    EXPECT_EQ(ui_.pending(), 2);  // the dialog answers nobody took
 }
 
 TEST_F(SerialDialog, CheckPortsDimsThePortsThatCannotBeOpened) {

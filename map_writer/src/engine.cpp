@@ -201,6 +201,10 @@ private:
                 }
                 return true;
             case kMemZamberBlock:
+                // A phone refuses an empty block over one in use, and a ZAMBER block stays in
+                // use from the last write: deleted first (whether it was there does not
+                // matter), as before every other empty ZAMBER block.
+                _Mob_WDeleteZamberDataBlock(session_, id, module_, __LINE__);
                 if (failed(_Mob_WGenerateEmptyZamberBlock(session_, id, size, r.ucVersion, module_, __LINE__), __LINE__)) {
                     message_.say(common_, "GenerateEmptyZamberBlock %d faild Err:%d!", r.iBlockNr, eeError_);
                     return false;

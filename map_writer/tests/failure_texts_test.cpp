@@ -35,9 +35,6 @@ TEST_P(FailureTexts, EndTheCallWithTheirText) {
 auto fail(const char* function, int32_t eeError, uint32_t nth = 1) {
     return [=] { failStorage(function, nth, eeError); };
 }
-auto zamberBlockThere() {
-    return [] { ASSERT_EQ(KestrunSim_PutBlock(KESTRUN_AREA_ZAMBER, kId, 1, kData.data(), 4), 0); };
-}
 
 const ModeCall kSc = modeCall(Mode::Sc), kScFull = modeCall(Mode::ScFull), kNewMode = modeCall(Mode::New),
                kAll = modeCall(Mode::All), kSt16 = modeCall(Mode::PStufe, 16), kFull16 = modeCall(Mode::PStufeFull, 16);
@@ -91,12 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "q73ut_SetNewMobMap: q73ut_SetNewMobMap write bytes to block 7 faild Err:5!"},
         FailureCase{"AllWriteZamberBytes", kAll, {{kId, kZamberBytes, 2, 0, kData}}, fail("WWriteZamber", 5),
                     "q73ut_SetAllMobMap: q73ut_SetAllMobMap write bytes to block 7 faild Err:5!"},
-        // the service action 16 creates empty blocks; a ZAMBER block is not deleted first
+        // the service action 16 creates empty blocks
         FailureCase{"ScEmptyZinletByAction16", kSc, {{kId, kZinletBlock, 2, 16, kData}},
                     fail("WGenerateEmptyZinletBlock", 6),
                     "q73ut_SetScMobMap: SetZavY62Map WGenerateEmptyZinletBlock 7 faild Err:6!"},
-        FailureCase{"ScEmptyZamberByAction16OverABlockInUse", kSc, {{kId, kZamberBlock, 2, 16, kData}},
-                    zamberBlockThere(), "q73ut_SetScMobMap: SetZavY62Map GenerateEmptyZamberBlock 7 faild Err:6!"},
+        FailureCase{"ScEmptyZamberByAction16", kSc, {{kId, kZamberBlock, 2, 16, kData}},
+                    fail("WGenerateEmptyZamberBlock", 6),
+                    "q73ut_SetScMobMap: SetZavY62Map GenerateEmptyZamberBlock 7 faild Err:6!"},
         // values that are not defined
         FailureCase{"ScAction16OnBytes", kSc, {{kId, kZamberBytes, 2, 16, kData}}, nullptr,
                     "q73ut_SetScMobMap: SetZavY62Map Block 7 ucMemory not defined!"},

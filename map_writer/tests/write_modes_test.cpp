@@ -116,6 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"Sc_ZamberBlock_Action4_CreatedEmpty", kSc, kZamberBlock, 2, 4, O::CreatedEmpty},
         ModeCase{"Sc_ZamberBlock_Action8_Kept", kSc, kZamberBlock, 2, 8, O::Kept},
         ModeCase{"Sc_ZamberBlock_Action16_CreatedEmpty", kSc, kZamberBlock, 2, 16, O::CreatedEmpty, false, false},
+        // A block in use from an earlier write is deleted first: a phone refuses an empty
+        // block over it.
+        ModeCase{"Sc_ZamberBlock_Action16_InUse_CreatedEmpty", kSc, kZamberBlock, 2, 16, O::CreatedEmpty},
         ModeCase{"Sc_ZamberBytes_Action2_Patched", kSc, kZamberBytes, 2, 2, O::Patched},
         ModeCase{"Sc_ZamberBytes_Action4_PatchedErased", kSc, kZamberBytes, 2, 4, O::PatchedErased},
         ModeCase{"ScFull_ZinletBlock_Action2_Written", kScFull, kZinletBlock, 2, 2, O::Written},

@@ -12,19 +12,20 @@ namespace halvar::test {
 namespace {
 
 using namespace halvar::family;
+using namespace halvar::model;
 
 struct PingArgs {
     int32_t session;
 };
 
 constexpr auto kPingRows = modelCalls<PingArgs>({
-    {{0, 1, 2}, [](const PingArgs& a, const char* module) { return _Mob_WPingMobile(a.session, module, __LINE__); }},
-    {{28, 31, 34}, answerZero<PingArgs>},
+    {kQ73Models, [](const PingArgs& a, const char* module) { return _Mob_WPingMobile(a.session, module, __LINE__); }},
+    {kB96DzModels + B96_Z0, answerZero<PingArgs>},
 });
 
 constexpr auto kPingOrNothing = modelCalls<PingArgs>(
     {
-        {{3}, [](const PingArgs& a, const char* module) { return _Mob_WPingMobile(a.session, module, __LINE__); }},
+        {H73N, [](const PingArgs& a, const char* module) { return _Mob_WPingMobile(a.session, module, __LINE__); }},
     },
     nothingToDo<PingArgs>);
 
@@ -50,21 +51,30 @@ int32_t familyPingAndTell(int32_t instrSession, const char* file, int32_t line) 
 
 // Tables are checked when compiled: the constructor throws (fails the build) on what
 // tableFault reports.
-constexpr Row<int> kTwice[] = {{{3, 4}, 1}, {{5, 3}, 2}};
+constexpr Row<int> kTwice[] = {{{H73N, J73}, 1}, {{Z73, H73N}, 2}};
 static_assert(tableFault(kTwice) != nullptr, "a type in two rows is refused");
-constexpr Row<int> kTwiceInOneRow[] = {{{7, 7}, 1}};
+constexpr Row<int> kTwiceInOneRow[] = {{{DR73, DR73}, 1}};
 static_assert(tableFault(kTwiceInOneRow) != nullptr, "a type twice in one row is refused");
-constexpr Row<int> kNoModel[] = {{{44}, 1}};
+constexpr Row<int> kTwiceThroughGroups[] = {{kQ73Models + kH73NModels + D73, 1}};
+static_assert(tableFault(kTwiceThroughGroups) != nullptr, "a model in a group and listed again is refused");
+constexpr Row<int> kNoModel[] = {{{kModelTypes}, 1}};
 static_assert(tableFault(kNoModel) != nullptr, "44 names no phone model");
 constexpr Row<int> kNegative[] = {{{-1}, 1}};
 static_assert(tableFault(kNegative) != nullptr, "a negative type is refused");
 constexpr Row<int> kEmpty[] = {{{}, 1}};
 static_assert(tableFault(kEmpty) != nullptr, "a row without types is refused");
-constexpr Row<int> kSound[] = {{{0, 1, 2}, 1}, {{43}, 2}};
+constexpr Row<int> kSound[] = {{kQ73Models, 1}, {OSTAVIA, 2}};
 static_assert(tableFault(kSound) == nullptr);
-static_assert(kPingRows.find(2) != nullptr && kPingRows.find(3) == nullptr &&
-              kPingRows.find(44) == nullptr && kPingRows.find(-1) == nullptr &&
+static_assert(kPingRows.find(W73) != nullptr && kPingRows.find(H73N) == nullptr &&
+              kPingRows.find(kModelTypes) == nullptr && kPingRows.find(-1) == nullptr &&
               kPingRows.find(MOBILE_TYPE_NOT_SET) == nullptr);
+
+// Models and groups are the types of their names; a group loses only types it holds.
+static_assert(R73 == 0 && T75 == 11 && OSTAVIA == 43 && kModelTypes == 44);
+static_assert(kQ73Models.size() == 3 && kQ73Models.contains(W73) && !kQ73Models.contains(H73N));
+constexpr TypeSet kQ73WithoutD73 = kQ73Models - D73;
+static_assert(kQ73WithoutD73.size() == 2 && !kQ73WithoutD73.contains(D73) && kQ73WithoutD73.contains(R73));
+static_assert((kF84DurvixModels + kF84BrightModels).size() == kF84Models.size());
 
 // A variant with lines of its own at the calls level and a session that must not be 0; with
 // askType false it asks no type and pings whatever the type.
@@ -127,7 +137,7 @@ TEST_F(FamilyFrame, UnlistedTypesAreNotSupportedWithTheirNames) {
 
 TEST_F(FamilyFrame, ListedTypeCallsItsModelOperationWithTheModuleName) {
     const int32_t s = openLinkedSession(9);
-    presetMobileType(1);
+    presetMobileType(D73);
     int32_t status = -1;
     const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
     EXPECT_EQ(status, 0);
@@ -138,7 +148,7 @@ TEST_F(FamilyFrame, ListedTypeCallsItsModelOperationWithTheModuleName) {
 
 TEST_F(FamilyFrame, ARouteMayWriteItsOwnLineBeforeTheAnswer) {
     const int32_t s = openSession(9);  // link closed: the line sees the failure, the status is kept
-    presetMobileType(1);
+    presetMobileType(D73);
     int32_t status = 0;
     const Lines lines = captureDriverLines([&] { status = familyPingAndTell(s, "main", 7); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
@@ -150,7 +160,7 @@ TEST_F(FamilyFrame, ARouteMayWriteItsOwnLineBeforeTheAnswer) {
 
 TEST_F(FamilyFrame, ModelOperationFailureIsTheResult) {
     const int32_t s = openSession(9);  // link closed
-    presetMobileType(0);
+    presetMobileType(R73);
     int32_t status = 0;
     const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
@@ -159,7 +169,7 @@ TEST_F(FamilyFrame, ModelOperationFailureIsTheResult) {
                             failureLine("Mob_ZavTestPing(...) = 0xbffc19f7"), kNoOutsideError}));
 
     // A refused session: the model operation's status, untraced by it.
-    presetMobileType(2);
+    presetMobileType(W73);
     int32_t refused = 0;
     const Lines refusedLines = captureDriverLines([&] { refused = familyPing(7, "main", 7); });
     EXPECT_EQ(refused, MOB_ERR_SESSION_UNKNOWN);
@@ -169,7 +179,7 @@ TEST_F(FamilyFrame, ModelOperationFailureIsTheResult) {
 
 TEST_F(FamilyFrame, AnswerZeroRowCallsNothing) {
     const int32_t s = openLinkedSession(9);
-    presetMobileType(31);
+    presetMobileType(B97DZUVET_YBX);
     int32_t status = -1;
     const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
     EXPECT_EQ(status, 0);
@@ -199,13 +209,13 @@ TEST_F(FamilyFrame, NothingToDoAnswersZeroAndAnAnswerTextOfItsOwn) {
 
 TEST_F(FamilyFrame, BelowTheDispatchLevelOnlyTheModelOperationTraces) {
     const int32_t s = openLinkedSession(8);
-    presetMobileType(1);
+    presetMobileType(D73);
     int32_t status = -1;
     const Lines lines = captureDriverLines([&] { status = familyPing(s, "main", 7); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(lines, (Lines{kPingCall, kPingAnswer}));
 
-    presetMobileType(10);
+    presetMobileType(F84D);
     const Lines refused = captureDriverLines([&] { status = familyPing(s, "main", 7); });
     EXPECT_EQ(status, MOB_ERR_LIBRARY);
     EXPECT_TRUE(refused.empty());
@@ -217,7 +227,7 @@ TEST_F(FamilyFrame, OwnLinesAtTheCallsLevel) {
     const int32_t s = openLinkedSession(1);
     const std::string entry = callLineAt("Mob_ZavOwnPing( ) sess=1", 7);
     for (const bool askType : {true, false}) {
-        presetMobileType(10);
+        presetMobileType(F84D);
         int32_t status = -1;
         const Lines lines = captureDriverLines([&] { status = ownLinesPing(s, askType, "main", 7); });
         if (askType) {
@@ -234,7 +244,7 @@ TEST_F(FamilyFrame, OwnLinesAtTheCallsLevel) {
     }
     EXPECT_EQ(KestrunSim_CallCount("WPingMobile"), 1);
 
-    presetMobileType(2);
+    presetMobileType(W73);
     const Lines served = captureDriverLines([&] { ownLinesPing(s, true, "main", 7); });
     EXPECT_EQ(served, (Lines{entry, kPingCall, kPingAnswer, successLine("Mob_ZavOwnPing() = 0")}));
 }
@@ -245,7 +255,7 @@ TEST_F(FamilyFrame, EntryAndAnswerLinesFollowDifferentSessionsLevels) {
     const int32_t loud = openLinkedSession(9, 1);
     KestrunSim_ConnectPhone(2, 1);
     const int32_t quiet = openLinkedSession(1, 2);
-    presetMobileType(0);
+    presetMobileType(R73);
     const std::string quietPing = callLineFrom("mob_fctsZavY84", "Mob_WPingMobile( Handle=2(COM2) ) Sess=2");
 
     captureLines([&] { _Mob_WPingMobile(loud, "main", 1); });  // level in force: 9

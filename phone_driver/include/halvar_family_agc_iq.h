@@ -17,11 +17,12 @@
 STATION_EXTERN_C_BEGIN
 
 /* AGC records of the Y96 family in the triple-band layout (MOB_AGC_TRIPLE_BAND_SIZE bytes;
-   nothing past it is read). The plain writer: B96KvHit for types 18, 19 and 36, B96Zv for 20,
-   26, 27, 34 and 41, DR84Jv for 22, the generic triple-band writer for 28, 31 and 37. The
-   selector variant: bModelWriter 1 takes the same model writers for 18, 20, 22, 26, 27, 34,
-   36 and 41; any other value, and types 19, 28, 31 and 37 whatever the value, the generic
-   writer.
+   nothing past it is read). The plain writer: B96KvHit for B96KVOREN_HIT, B96KVOREN_YBX and
+   B96_WEXOLA_HIT, B96Zv for the B96 Zvelda models, DR84Jv for DR84, the generic triple-band
+   writer for the Dzuvet models and B96_WEXOLA_YBX. The selector variant: bModelWriter 1 takes
+   the same model writers for B96KVOREN_HIT, B96_WEXOLA_HIT, the B96 Zvelda models and DR84;
+   any other value, and the Dzuvet models, B96KVOREN_YBX and B96_WEXOLA_YBX whatever the value,
+   the generic writer.
  *   pAGCData: in, room MOB_AGC_TRIPLE_BAND_SIZE bytes
  */
 STATION_EXPORT int32_t _Mob_ZavY96_WriteTripleBandAGCDataToFlash(int32_t instrSession,
@@ -34,7 +35,7 @@ STATION_EXPORT int32_t _Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(int32_t instr
                                                                    const char* pszCallerFile,
                                                                    int32_t iCallerLine);
 
-/* AGC records of types 21, 30 and 42 in the B97 dual-band layout
+/* AGC records of B97KVOREN_HIT and the B97 Zvelda models in the B97 dual-band layout
    (MOB_AGC_B97_DUAL_BAND_SIZE bytes): bModelWriter 1 takes the B97 static writer, any other
    value the B97 dual-band writer.
  *   pAGCData: in, room MOB_AGC_B97_DUAL_BAND_SIZE bytes
@@ -45,7 +46,7 @@ STATION_EXPORT int32_t _Mob_ZavY96_WriteQuadroBandAGCDataToFlash(int32_t instrSe
                                                                  const char* pszCallerFile,
                                                                  int32_t iCallerLine);
 
-/* AGC records of types 28 and 31 in the quad-band layout (MOB_AGC_QUAD_BAND_SIZE bytes):
+/* AGC records of the Dzuvet models in the quad-band layout (MOB_AGC_QUAD_BAND_SIZE bytes):
    bModelWriter 1 takes the Block96 writer, any other value the quad-band writer.
  *   pAGCData: in, room MOB_AGC_QUAD_BAND_SIZE bytes
  */
@@ -55,8 +56,8 @@ STATION_EXPORT int32_t _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(int32_t
                                                                          const char* pszCallerFile,
                                                                          int32_t iCallerLine);
 
-/* IQ offsets and amplitudes of the Y73 family, a GSM and a PCN pair. Types 0, 1 and 2 keep
-   both pairs; types 3, 4, 5, 6 and 11 keep a single pair: the write stores the PCN pair (the
+/* IQ offsets and amplitudes of the Y73 family, a GSM and a PCN pair. The Q73 models keep
+   both pairs; the H73N models keep a single pair: the write stores the PCN pair (the
    GSM pair is not used), the read fills the GSM pair and then copies it into the PCN pair,
    also after a failed read (an output that is null is skipped).
  *   pbIAmplitude, pbQAmplitude: out, room 1 bytes
@@ -77,8 +78,8 @@ STATION_EXPORT int32_t _Mob_ZavReadIQOffsetAmplFromZinlet(int32_t instrSession,
                                                           const char* pszCallerFile,
                                                           int32_t iCallerLine);
 
-/* IQ offsets and amplitudes of the Y96 family, GSM, PCN and PCS pairs: types 18 to 22, 24 to
-   31, 34 and 36 to 43. The write stores 0 as the PCS pair for types 18, 19, 36 and 37.
+/* IQ offsets and amplitudes of the Y96 family, GSM, PCN and PCS pairs: the Y96 models. The
+   write stores 0 as the PCS pair for the B96 Kvoren models.
  *   pbIAmplitude, pbQAmplitude: out, room 1 bytes
  */
 STATION_EXPORT int32_t _Mob_ZavY96_WriteIQOffsetAmplToZinlet(int32_t instrSession,

@@ -20,9 +20,10 @@
 STATION_EXTERN_C_BEGIN
 
 /* Keypad reads: the key code and key state that the phone reports, through the keypad read
-   of the phone model. Y73: Q73 for types 0 to 2, H73N for 3, J73 for 4 to 6, T75 for 11.
-   Y84: F84 for types 7 to 9 and 12 to 15, F84 Gvestra for 16, 23 and 33. Y96: B96 Slider
-   for types 28 and 31, B96 for 18 to 22, 24 to 27, 29, 30, 34, 36 to 38, 41 and 42.
+   of the phone model. Y73: Q73 for the Q73 models, H73N for H73N, J73 for J73, Z73 and GR73,
+   T75 for T75. Y84: F84 for the F84 models, F84 Gvestra for the Gvestra models. Y96: B96
+   Slider for the Dzuvet models, B96 for the other Y96 models except MURVESSA, GR84_NOSVIRA
+   and OSTAVIA.
  *   cKeyCode: out, may be null, room 1 bytes; null: the called read refuses it (MOB_ERR_LIBRARY)
  *   eKeyState: out, may be null; null: the called read refuses it (MOB_ERR_LIBRARY)
  */
@@ -34,7 +35,7 @@ STATION_EXPORT int32_t _Mob_ZavY96_GetKeypad(int32_t instrSession, char* cKeyCod
                                              const char* pszCallerFile, int32_t iCallerLine);
 
 /* Keypad presses (eKeyState: EKeyState), through the keypad press of the phone model; the same
-   types as the reads, except that the Y84 press does not serve type 23. The key code and the
+   types as the reads, except that the Y84 press does not serve D85_HIT. The key code and the
    key state pass unchanged. */
 STATION_EXPORT int32_t _Mob_ZavPressY73Keypad(int32_t instrSession, char cKeyCode, int32_t eKeyState,
                                               const char* pszCallerFile, int32_t iCallerLine);
@@ -44,23 +45,23 @@ STATION_EXPORT int32_t _Mob_ZavY96_PressKeypad(int32_t instrSession, char cKeyCo
                                                const char* pszCallerFile, int32_t iCallerLine);
 
 /* Display test pattern (DisplayPattern: EPattern, passed unchanged) of the Y73 family: R73 for
-   types 0 and 1, W73 for 2, 4, 5 and 11, H73 for 3. Type 3 shows patterns 8, 9 and 10
+   R73 and D73, W73 for W73, J73, Z73 and T75, H73 for H73N. H73N shows patterns 8, 9 and 10
    (TextAndCross_F1, _F5, _F9) as contrast images of 25 rows written to the H73N display with
    _Mob_WWriteH73NDisplay instead. */
 STATION_EXPORT int32_t _Mob_ZavWriteY73DisplayPattern(int32_t instrSession, int32_t DisplayPattern,
                                                       const char* pszCallerFile, int32_t iCallerLine);
 
-/* Vibration motor on (0) or off (1) (eState: EPower, passed unchanged). Y96: B96 for types 18
-   to 21, 26 to 28, 30, 31, 34, 36, 37, 41 and 42. Y73: Q73 for types 0 to 2, H73 for 3, J73
-   for 4, 5 and 11. */
+/* Vibration motor on (0) or off (1) (eState: EPower, passed unchanged). Y96: B96 for the Y96
+   models except the DR84 models. Y73: Q73 for the Q73 models, H73 for H73N, J73 for J73, Z73
+   and T75. */
 STATION_EXPORT int32_t _Mob_ZavY96_TestVibraCall(int32_t instrSession, int32_t eState,
                                                  const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_ZavTestY73VibraCall(int32_t instrSession, int32_t eState,
                                                 const char* pszCallerFile, int32_t iCallerLine);
 
-/* System connector state, as the phone reports it. Y96: B96 for types 18 to 21, 24 to 28, 30,
-   31, 34 and 36 to 42, DR84 for 22, 29 and 43. Y73: WB84 for type 4, GR73 for 6, DR73 for 7,
-   T75 for 11 and Q73 for every other set type (none is refused).
+/* System connector state, as the phone reports it. Y96: DR84 for DR84, DR516 and OSTAVIA,
+   B96 for the other Y96 models. Y73: WB84 for J73, GR73 for GR73, DR73 for DR73, T75 for T75
+   and Q73 for every other set type (none is refused).
  *   connectorstate: out, may be null; null: the called test refuses it (MOB_ERR_LIBRARY)
  */
 STATION_EXPORT int32_t _Mob_ZavY96_TestLumberg(int32_t instrSession, uint16_t* connectorstate,
@@ -68,11 +69,11 @@ STATION_EXPORT int32_t _Mob_ZavY96_TestLumberg(int32_t instrSession, uint16_t* c
 STATION_EXPORT int32_t _Mob_ZavTestY73Lumberg(int32_t instrSession, uint16_t* connectorstate,
                                               const char* pszCallerFile, int32_t iCallerLine);
 
-/* SYNC line (bOn: any value, passed unchanged): GR73 for type 6, DR73 for 7. */
+/* SYNC line (bOn: any value, passed unchanged): GR73 for GR73, DR73 for DR73. */
 STATION_EXPORT int32_t _Mob_ZavTestY73_Sync(int32_t instrSession, int32_t bOn,
                                             const char* pszCallerFile, int32_t iCallerLine);
 
-/* Starts a call to szNummer: _Mob_WStartCall_Dask for types 6 and 7, _Mob_WStartCall for every
+/* Starts a call to szNummer: _Mob_WStartCall_Dask for GR73 and DR73, _Mob_WStartCall for every
    other set type (none is refused).
  *   szNummer: in, text, may be null; null: the called operation refuses it (MOB_ERR_LIBRARY)
  */

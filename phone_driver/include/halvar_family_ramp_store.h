@@ -17,8 +17,8 @@
 
 STATION_EXTERN_C_BEGIN
 
-/* Index ramps of the Y84 family: types 7, 8, 9 and 12 to 15 keep 64 entries (F84), types 16,
-   23 and 33 keep 32 (F84 Gves); a buffer of 64 entries serves every type.
+/* Index ramps of the Y84 family: the F84 models keep 64 entries (F84), the Gvestra models
+   keep 32 (F84 Gves); a buffer of 64 entries serves every type.
  *   pbIndexRamp: in, room 64 bytes
  *   pbRamp: out, room 64 bytes
  */
@@ -31,9 +31,9 @@ STATION_EXPORT int32_t _Mob_ZavReadY84IndexRampFromZinlet(int32_t instrSession, 
                                                           uint8_t* pbRamp, const char* pszCallerFile,
                                                           int32_t iCallerLine);
 
-/* Index ramps of the Y96 family, by band (never remapped): B96Kv for types 18, 19, 21, 36 and
-   37, B96Zv for 20, 26, 27, 30, 34, 41 and 42, B96Dz for 28 and 31, DR84 for 22, 24, 25, 29,
-   38 to 40 and 43. The models move 32 or 64 entries, by model and direction; a buffer of 64
+/* Index ramps of the Y96 family, by band (never remapped): B96Kv for the B96 Kvoren models
+   and B97KVOREN_HIT, B96Zv for the B96 and B97 Zvelda models, B96Dz for the Dzuvet models,
+   DR84 for the DR84 models. The models move 32 or 64 entries, by model and direction; a buffer of 64
    entries serves every type both ways.
  *   pbIndexRamp: in, room 64 bytes
  *   pbRamp: out, room 64 bytes
@@ -48,9 +48,9 @@ STATION_EXPORT int32_t _Mob_ZavY96_ReadIndexRampFromZinlet(int32_t instrSession,
                                                            int32_t iCallerLine);
 
 /* Key values of one band for the Y96 family, grouped as the index ramps. The band passed on is
-   remapped for some types: GSM_850 becomes E_GSM_900 for types 21, 30 and 42 both ways and for
-   type 36 on writing; PCS_1900 becomes DCS_1800 for type 21 both ways and for type 36 on
-   writing. Every other band passes unchanged.
+   remapped for some types: GSM_850 becomes E_GSM_900 for B97KVOREN_HIT and the B97 Zvelda
+   models both ways and for B96_WEXOLA_HIT on writing; PCS_1900 becomes DCS_1800 for
+   B97KVOREN_HIT both ways and for B96_WEXOLA_HIT on writing. Every other band passes unchanged.
  *   pwKeyValues: in, room MOB_KEY_VALUE_COUNT values
  */
 STATION_EXPORT int32_t _Mob_ZavY96_WriteIndexKeyValuesToZinlet(int32_t instrSession, int32_t eBandInfo,
@@ -65,13 +65,13 @@ STATION_EXPORT int32_t _Mob_ZavY96_ReadIndexKeyValuesFromZinlet(int32_t instrSes
                                                                 const char* pszCallerFile,
                                                                 int32_t iCallerLine);
 
-/* The ramp of one combination with the given top value, stored in ZINLET: types 0, 1 and 2. */
+/* The ramp of one combination with the given top value, stored in ZINLET: the Q73 models. */
 STATION_EXPORT int32_t _Mob_ZavWriteY73RampToZinlet(int32_t instrSession, int32_t eMobileSystem,
                                                     uint8_t cPowerClass, int32_t eTemp, int32_t eVolt,
                                                     uint16_t wTopValue, const char* pszCallerFile,
                                                     int32_t iCallerLine);
 
-/* The GSM or PCN word ramp computed on the station for types 0, 1 and 2, without a session;
+/* The GSM or PCN word ramp computed on the station for the Q73 models, without a session;
    the low 16 bits of wTopValue are passed on.
  *   pwRamp: out, room MOB_WORD_RAMP_SIZE values
  */

@@ -16,7 +16,7 @@
    phone are checked first: an index past the MOB_KEY_VALUE_COUNT key values, a precharge
    row that does not fit, or a class outside 0 to 2 where a precharge value is selected by it
    gives MOB_ERR_LIBRARY with no output written. A null output gives MOB_ERR_LIBRARY before
-   anything is read, except where types 0 to 2 pass the outputs on. */
+   anything is read, except where the Q73 models pass the outputs on. */
 
 #include <stdint.h>
 #include "halvar_tx_power.h"
@@ -24,9 +24,10 @@
 
 STATION_EXTERN_C_BEGIN
 
-/* The ramp of a Y84 phone (types 7 to 9, 12 to 16, 23 and 33), built from the key values of
-   eMobileSystem and the entries 0 to 31 of its F84 index ramp, entries 32 to 63 for types 9,
-   13 and 15; types 16 and 33 use their F84 Gves index ramp, type 23 its F84 GvZv index ramp.
+/* The ramp of a Y84 phone (the F84 and the Gvestra models), built from the key values of
+   eMobileSystem and the entries 0 to 31 of its F84 index ramp, entries 32 to 63 for the F84
+   Bright models; R84_HIT and V91 use their F84 Gves index ramp, D85_HIT its F84 GvZv index
+   ramp.
    Session 0 is refused.
  *   pwTopValue: out, room 1 values
  *   pwRamp: out, room MOB_WORD_RAMP_SIZE values
@@ -38,10 +39,11 @@ STATION_EXPORT int32_t _Mob_ZavReadF84RampFromZinlet(int32_t instrSession, int32
                                                      int32_t iCallerLine);
 
 /* The ramp of a Y96 phone, built from the index ramp and key values of its model (B96Kv for
-   types 18, 19, 21, 36 and 37, entries 32 to 63 for 19 and 37; B96Zv for 20, 26, 27, 30, 34,
-   41 and 42; B96Dz for 28 and 31; DR84 for 22, 24, 25, 29, 38 to 40 and 43). Both tables are
-   read under the band as given, except GSM_850 under E_GSM_900 for types 21, 30 and 42 and
-   PCS_1900 under DCS_1800 for type 21. The ramp comes before the top value here. Session 0
+   the B96 Kvoren models and B97KVOREN_HIT, entries 32 to 63 for B96KVOREN_YBX and
+   B96_WEXOLA_YBX; B96Zv for the B96 and B97 Zvelda models; B96Dz for the Dzuvet models; DR84
+   for the DR84 models). Both tables are read under the band as given, except GSM_850 under
+   E_GSM_900 for B97KVOREN_HIT and the B97 Zvelda models and PCS_1900 under DCS_1800 for
+   B97KVOREN_HIT. The ramp comes before the top value here. Session 0
    is refused.
  *   pwRamp: out, room MOB_WORD_RAMP_SIZE values
  *   pwTopValue: out, room 1 values
@@ -53,10 +55,10 @@ STATION_EXPORT int32_t _Mob_ZavY96_ReadRampFromZinlet(int32_t instrSession, int3
                                                       const char* pszCallerFile,
                                                       int32_t iCallerLine);
 
-/* The ramp of a Y73 phone: types 0 to 2 read it with _Mob_WReadQ73RampFromZinlet (the outputs
-   are passed on, and hold what that operation leaves); type 3 builds it from its H73N index
-   ramp and key values; types 4 to 6 put the precharge steps of the stored precharge block
-   before the shape indices (entry 0 of the index ramp counts them); type 11 clears the first
+/* The ramp of a Y73 phone: the Q73 models read it with _Mob_WReadQ73RampFromZinlet (the
+   outputs are passed on, and hold what that operation leaves); H73N builds it from its H73N
+   index ramp and key values; J73, Z73 and GR73 put the precharge steps of the stored precharge
+   block before the shape indices (entry 0 of the index ramp counts them); T75 clears the first
    index. At trace level 3 pwRamp is dumped on every path.
  *   pwTopValue: out, room 1 values
  *   pwRamp: out, room MOB_WORD_RAMP_SIZE values
@@ -79,9 +81,9 @@ STATION_EXPORT int32_t _Mob_ZavReadH73NRampFromZinlet(int32_t instrSession, int3
                                                       uint16_t* pwRamp, const char* pszCallerFile,
                                                       int32_t iCallerLine);
 
-/* Sets the running Y84 phone's ramp: reads the index ramp of the classes (F84 for types 7 to
-   9 and 12 to 15, F84 GvZv for 16, 23 and 33) and bids its entries 0 to 31 with
-   _Mob_WSetF84IndexRampBid, entries 32 to 63 for types 9, 13 and 15. Session 0 is refused. */
+/* Sets the running Y84 phone's ramp: reads the index ramp of the classes (F84 for the F84
+   models, F84 GvZv for the Gvestra models) and bids its entries 0 to 31 with
+   _Mob_WSetF84IndexRampBid, entries 32 to 63 for the F84 Bright models. Session 0 is refused. */
 STATION_EXPORT int32_t _Mob_ZavSetF84Ramp(int32_t instrSession, int32_t eMobileSystem,
                                           uint8_t powerclass, int32_t temp_class, int32_t eVolt,
                                           const char* pszCallerFile, int32_t iCallerLine);
@@ -92,8 +94,8 @@ STATION_EXPORT int32_t _Mob_ZavSetH73NRamp(int32_t instrSession, int32_t eMobile
                                            uint8_t powerclass, int32_t temp_class, int32_t eVolt,
                                            const char* pszCallerFile, int32_t iCallerLine);
 
-/* Sets the running Y73 phone's GSM or PCN ramp: types 0 to 2 with _Mob_WSetQ73GSMRamp or
-   _Mob_WSetQ73PCNRamp; types 3 to 6 and 11 switch PA compensation (GSM: off for power class
+/* Sets the running Y73 phone's GSM or PCN ramp: the Q73 models with _Mob_WSetQ73GSMRamp
+   or _Mob_WSetQ73PCNRamp; the H73N models switch PA compensation (GSM: off for power class
    5, on for every other; PCN: always off), then set the key-value ramp to topvalue. A failed
    switch ends the operation with its status; the key-value ramp is not set then. */
 STATION_EXPORT int32_t _Mob_ZavSetY73GSMRamp(int32_t instrSession, uint8_t powerclass,

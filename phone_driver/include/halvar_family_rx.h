@@ -18,39 +18,39 @@ STATION_EXTERN_C_BEGIN
 
 /* ---- Synthesizer channel, timing, frequency control and power values ---- */
 
-/* Synthesizer channel of the Y84 family: Durvix Plus for types 7, 8, 12 and 14, Hitachi IV
-   for 9, 13, 15, 16, 23 and 33. eWhichSynth is an EWhichSynth, eLNA an ELNA (mob_enum.h). */
+/* Synthesizer channel of the Y84 family: Durvix Plus for the F84 Durvix models, Hitachi IV
+   for the F84 Bright and the Gvestra models. eWhichSynth is an EWhichSynth, eLNA an ELNA (mob_enum.h). */
 STATION_EXPORT int32_t _Mob_ZavSetChannelY84(int32_t instrSession, int32_t eWhichSynth, int32_t eLNA,
                                              uint16_t wChannel, int32_t iDB, const char* pszCallerFile,
                                              int32_t iCallerLine);
 
-/* Synthesizer channel of the Y73 family: Hitachi for types 0, 1 and 2, Durvix for 3 to 6 and
-   11. */
+/* Synthesizer channel of the Y73 family: Hitachi for the Q73 models, Durvix for the H73N
+   models. */
 STATION_EXPORT int32_t _Mob_ZavSetChannel(int32_t instrSession, int32_t eWhichSynth, int32_t eLNA,
                                           uint16_t wChannel, int32_t iDB, const char* pszCallerFile,
                                           int32_t iCallerLine);
 
-/* As _Mob_ZavSetChannel; for types 3 to 6 and 11 a channel set with status 0 is followed by
+/* As _Mob_ZavSetChannel; for the H73N models a channel set with status 0 is followed by
    _Mob_WSetRXTXTiming with eServModeState (a tservModeStates), whose status is then the
    result; a failed channel step sets no timing, a failed timing step leaves the channel set.
-   Types 0, 1 and 2 set the channel only and ignore eServModeState. */
+   The Q73 models set the channel only and ignore eServModeState. */
 STATION_EXPORT int32_t _Mob_ZavSetChannelAndTiming(int32_t instrSession, int32_t eWhichSynth, int32_t eLNA,
                                                    uint16_t wChannel, int32_t iDB, int32_t eServModeState,
                                                    const char* pszCallerFile, int32_t iCallerLine);
 
-/* Frequency control (AFC) of the Y96 family. The set uses the newer operation for types 18 to
-   21, 26, 27, 30, 34, 36 and 37 and the older one for 22, 24, 25, 28, 29, 31 and 38 to 43; the
-   read uses the newer operation for types 18 to 21, 26 to 28, 30, 31, 34, 36, 37, 41 and 42
-   and the older one for 22, 24, 25, 29, 38 to 40 and 43. */
+/* Frequency control (AFC) of the Y96 family. The set uses the older operation for the Dzuvet
+   models, the DR84 models, B96_SORVENTA and B97_SORVENTA and the newer one for the other Y96
+   models; the read uses the older operation for the DR84 models and the newer one for the
+   other Y96 models. */
 STATION_EXPORT int32_t _Mob_ZavY96_SetAfcNew(int32_t instrSession, uint16_t wValue, const char* pszCallerFile,
                                              int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_ZavY96_ReadAfcNew(int32_t instrSession, uint16_t* pwAFCValue,
                                               const char* pszCallerFile, int32_t iCallerLine);
 
-/* Power value and RMS level in dBm over measurements readings: the F84 operation for types
-   7 to 9, 12 to 16, 18, 23 and 33 (Y84); the B96 operation for types 18 to 22, 24 to 31, 34
-   and 36 to 43 (Y96); for the Y73 family the plain operation for types 0 to 2, the H73N one
-   for 3 to 6 and the T75 one for 11. */
+/* Power value and RMS level in dBm over measurements readings: the F84 operation for the F84
+   and the Gvestra models and B96KVOREN_HIT (Y84); the B96 operation for the Y96 models (Y96);
+   for the Y73 family the plain operation for the Q73 models, the H73N one for H73N, J73, Z73
+   and GR73 and the T75 one for T75. */
 STATION_EXPORT int32_t _Mob_ZavGetY84PowerValues(int32_t instrSession, uint8_t measurements, uint16_t* pvalue,
                                                  double* prmsdB, const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_ZavY96_GetPowerValues(int32_t instrSession, uint8_t measurements, uint16_t* pvalue,
@@ -61,10 +61,11 @@ STATION_EXPORT int32_t _Mob_ZavGetY73PowerValues(int32_t instrSession, uint8_t m
 /* ---- Gain deviation versus PGC ----
    The table and value readers take no session: they trace at the trace level in force. */
 
-/* Gain-deviation table of a temperature index: 41 values. Y84: F84 Durvix for types 7, 8, 12
-   and 14, F84 Bright for 9, 13, 15, 16, 23 and 33. Y96: F84 Bright for 18, 21 and 36, F84
-   Durvix for 19 and 37, B96Zv for 20, 26 to 28, 30, 31, 34, 41 and 42, DR84 for 22, 24, 25,
-   29, 38 to 40 and 43. Y73: Q73 Bright for 0 to 2, H73N for 3 to 6 and 11.
+/* Gain-deviation table of a temperature index: 41 values. Y84: F84 Durvix for the F84
+   Durvix models, F84 Bright for the F84 Bright and the Gvestra models. Y96: F84 Bright for
+   B96KVOREN_HIT, B97KVOREN_HIT and B96_WEXOLA_HIT, F84 Durvix for B96KVOREN_YBX and
+   B96_WEXOLA_YBX, B96Zv for the B96 and B97 Zvelda and the Dzuvet models, DR84 for the DR84
+   models. Y73: Q73 Bright for the Q73 models, H73N for the H73N models.
  *   pdData: out, room MOB_GAIN_DEV_TABLE_SIZE values
  */
 STATION_EXPORT int32_t _Mob_ZavReadY84GainDevPgcIndex(double* pdData, int32_t temp_index_a,
@@ -75,7 +76,7 @@ STATION_EXPORT int32_t _Mob_ZavReadY73GainDevPgcIndex(double* pdData, int32_t te
                                                       const char* pszCallerFile, int32_t iCallerLine);
 
 /* Gain deviation in dB of a temperature index and PGC index. Y84: as the table reader. Y96:
-   as the table reader, except type 21, whose value comes from B96Zv. */
+   as the table reader, except B97KVOREN_HIT, whose value comes from B96Zv. */
 STATION_EXPORT int32_t _Mob_ZavReadY84GainDevPgcValue(double* pgc_value, int32_t temp_index_a,
                                                       int32_t pgc_index_a, const char* pszCallerFile,
                                                       int32_t iCallerLine);
@@ -83,7 +84,7 @@ STATION_EXPORT int32_t _Mob_ZavY96_ReadGainDevPgcValue(double* pgc_value, int32_
                                                        int32_t pgc_index_a, const char* pszCallerFile,
                                                        int32_t iCallerLine);
 
-/* The Q73 Bright gain-deviation calculation of the Y73 family: types 0, 1 and 2 only.
+/* The Q73 Bright gain-deviation calculation of the Y73 family: the Q73 models only.
  *   pAGCData: in/out, room MOB_AGC_DUAL_BAND_SIZE bytes
  */
 STATION_EXPORT int32_t _Mob_ZavCalculateY73GainDevPgc(int32_t instrSession, AGCData* pAGCData, int32_t iTemp,

@@ -16,8 +16,8 @@
 
 STATION_EXTERN_C_BEGIN
 
-/* TX PWM of the Y73 family: types 0, 1, 2, 3 and 11 (the write passes each value less 8,
-   modulo 256, for type 3); every other set type has nothing to do and answers 0 (the read
+/* TX PWM of the Y73 family: the Q73 models, H73N and T75 (the write passes each value less
+   8, modulo 256, for H73N); every other set type has nothing to do and answers 0 (the read
    then sets both outputs to 0).
  *   pbGSMPWMValue, pbPCNPWMValue: out, room 1 bytes
  */
@@ -30,10 +30,10 @@ STATION_EXPORT int32_t _Mob_ZavReadTXPWMFromZinlet(int32_t instrSession, uint8_t
                                                    uint8_t* pbPCNPWMValue,
                                                    const char* pszCallerFile, int32_t iCallerLine);
 
-/* TX PWM of the Y96 family; for types 22, 24, 25, 29, 38 to 40 and 43 the set and the read reach
-   the precharge ramp value, and types 28, 31 and 34 answer 0 without a call. The write passes
-   0 as the PCS value for types 18, 19, 36 and 37. The read of types 24, 25 and 38 to 40 fills
-   only the GSM and PCN values. */
+/* TX PWM of the Y96 family; for the DR84 models the set and the read reach the precharge ramp
+   value, and the Dzuvet models and B96_Z0 answer 0 without a call. The write passes 0 as the
+   PCS value for the B96 Kvoren models. The read of VR84, VR82, GR73I_LUMEVA, MURVESSA and
+   GR84_NOSVIRA fills only the GSM and PCN values. */
 STATION_EXPORT int32_t _Mob_ZavY96_SetTXPWM(int32_t instrSession, uint8_t bPercent,
                                             const char* pszCallerFile, int32_t iCallerLine);
 STATION_EXPORT int32_t _Mob_ZavY96_WriteTXPWMToZinlet(int32_t instrSession, uint8_t bGSMPWMValue,

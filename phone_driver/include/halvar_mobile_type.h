@@ -7,7 +7,23 @@
 
    The current type is MOBILE_TYPE_NOT_SET (999) until a type is set; it outlives driver
    sessions and serial links. Every operation takes the caller's source file name and line
-   last and uses them in trace lines only. */
+   last and uses them in trace lines only.
+
+   The phone-family operations (halvar_family_*.h) name the types they serve by the names of
+   EZavMobileType (Mob_ZavGet_cEZavMobileType) and by these groups of phone models:
+     Q73 models: R73, D73, W73
+     H73N models: H73N, J73, Z73, GR73, T75
+     F84 Durvix models: DR73, F84PE_YBX, D84_YBX, W84_YBX
+     F84 Bright models: F84PE_HIT, D84_HIT, W84_HIT
+     F84 models: the F84 Durvix and the F84 Bright models
+     Gvestra models: R84_HIT, D85_HIT, V91
+     B96 Kvoren models: B96KVOREN_HIT, B96KVOREN_YBX, B96_WEXOLA_HIT, B96_WEXOLA_YBX
+     B96 Zvelda models: B96ZVELDA_HIT, B96ZVELDA80_HIT, B96ZVELDA96_HIT, B96_Z0, B96_SORVENTA
+     B97 Zvelda models: B97ZVELDA_HIT, B97_SORVENTA
+     Dzuvet models: B96DZUVET_YBX, B97DZUVET_YBX
+     DR84 models: DR84, VR84, VR82, DR516, GR73I_LUMEVA, MURVESSA, GR84_NOSVIRA, OSTAVIA
+     Y96 models: the B96 Kvoren models, B97KVOREN_HIT, the B96 and B97 Zvelda, the Dzuvet
+       and the DR84 models */
 
 #include <stdint.h>
 #include "halvar_identity.h"

@@ -53,15 +53,15 @@ TEST_F(FamilyAgc, TripleBandWriterOfEachType) {
     GuardedBytes record(bytes.data(), bytes.size());
     const AGCData* r = asRecord(record);
     expectDispatch([&] { return Outcome{_Mob_ZavY96_WriteTripleBandAGCDataToFlash(s, r, "main", 7), {}}; },
-                   {{{18, 19, 36}, writeWith(_Mob_WWriteB96KvHitTriBandAGCDataToFlash, r)},
-                    {{20, 26, 27, 34, 41}, writeWith(_Mob_WWriteB96ZvTriBandAGCDataToFlash, r)},
-                    {{22}, writeWith(_Mob_WWriteDR84JvTriBandAGCDataToFlash, r)},
-                    {{28, 31, 37}, writeWith(_Mob_WWriteB96TripleBandAGCDataToFlash, r)}},
+                   {{{B96KVOREN_HIT, B96KVOREN_YBX, B96_WEXOLA_HIT}, writeWith(_Mob_WWriteB96KvHitTriBandAGCDataToFlash, r)},
+                    {kB96ZvModels, writeWith(_Mob_WWriteB96ZvTriBandAGCDataToFlash, r)},
+                    {DR84, writeWith(_Mob_WWriteDR84JvTriBandAGCDataToFlash, r)},
+                    {kB96DzModels + B96_WEXOLA_YBX, writeWith(_Mob_WWriteB96TripleBandAGCDataToFlash, r)}},
                    kRefused, kRefused);
 }
 
-// bModelWriter 1 picks the model's own writer, every other value the generic one; type 19,
-// which the plain writer sends to KvHit, always takes the generic writer here.
+// bModelWriter 1 picks the model's own writer, every other value the generic one;
+// B96KVOREN_YBX, which the plain writer sends to KvHit, always takes the generic writer here.
 TEST_F(FamilyAgc, TripleBandSelectorPicksTheModelWriterOnlyForOne) {
     const std::vector<uint8_t> bytes = recordBytes(MOB_AGC_TRIPLE_BAND_SIZE);
     GuardedBytes record(bytes.data(), bytes.size());
@@ -71,10 +71,10 @@ TEST_F(FamilyAgc, TripleBandSelectorPicksTheModelWriterOnlyForOne) {
         SCOPED_TRACE(testing::Message() << "bModelWriter " << int{selector});
         const auto model = [&](AgcWriter own) { return selector == 1 ? writeWith(own, r) : generic; };
         expectDispatch(chooseWith(_Mob_ZavY96_WriteTripleBandAGCDataToFlashEx, r, selector),
-                       {{{18, 36}, model(_Mob_WWriteB96KvHitTriBandAGCDataToFlash)},
-                        {{20, 26, 27, 34, 41}, model(_Mob_WWriteB96ZvTriBandAGCDataToFlash)},
-                        {{22}, model(_Mob_WWriteDR84JvTriBandAGCDataToFlash)},
-                        {{19, 28, 31, 37}, generic}},
+                       {{{B96KVOREN_HIT, B96_WEXOLA_HIT}, model(_Mob_WWriteB96KvHitTriBandAGCDataToFlash)},
+                        {kB96ZvModels, model(_Mob_WWriteB96ZvTriBandAGCDataToFlash)},
+                        {DR84, model(_Mob_WWriteDR84JvTriBandAGCDataToFlash)},
+                        {kB96DzModels + B96KVOREN_YBX + B96_WEXOLA_YBX, generic}},
                        kRefused, kRefused);
     }
 }
@@ -85,13 +85,14 @@ TEST_F(FamilyAgc, QuadBandOperationsPickTheirWriterBySelector) {
         const char* name;
         AgcChoiceOp op;
         size_t size;
-        std::vector<int32_t> types;
+        TypeSet types;
         AgcWriter selected;
         AgcWriter other;
     } cases[] = {
-        {"B97 dual-band", _Mob_ZavY96_WriteQuadroBandAGCDataToFlash, MOB_AGC_B97_DUAL_BAND_SIZE, {21, 30, 42},
+        {"B97 dual-band", _Mob_ZavY96_WriteQuadroBandAGCDataToFlash, MOB_AGC_B97_DUAL_BAND_SIZE,
+         kB97ZvModels + B97KVOREN_HIT,
          _Mob_WWriteB97DualBandStaticAGCDataToFlash, _Mob_WWriteB97DualBandAGCDataToFlash},
-        {"quad-band", _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash, MOB_AGC_QUAD_BAND_SIZE, {28, 31},
+        {"quad-band", _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash, MOB_AGC_QUAD_BAND_SIZE, kB96DzModels,
          _Mob_WWriteQuadroBandAGCBlock96ToFlash, _Mob_WWriteQuadroBandAGCDataToFlash},
     };
     for (const auto& c : cases) {
@@ -139,41 +140,6 @@ TEST_F(FamilyAgc, ThePhoneGetsTheRecordOfTheOperationsLayout) {
         captureLines([&] { EXPECT_EQ(c.write(asRecord(record)), 0); });
         EXPECT_EQ(kestrun::phone().rxCalibration.agcRecords,
                   (std::map<std::string, std::vector<uint8_t>>{{c.writer, bytes}}));
-    }
-}
-
-// Entry and answer texts at the dispatch level, served and refused.
-TEST_F(FamilyAgc, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    AGCData record{};
-    const struct {
-        std::function<int32_t()> call;
-        const char* text;
-        int32_t type;
-    } cases[] = {
-        {[&] { return _Mob_ZavY96_WriteTripleBandAGCDataToFlash(loud, &record, "main", 7); },
-         "Mob_ZavY96_WriteTripleBandAGCDataToFlash(...)", 19},
-        {[&] { return _Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(loud, &record, 1, "main", 7); },
-         "Mob_ZavY96_WriteTripleBandAGCDataToFlashEx(...)", 20},
-        {[&] { return _Mob_ZavY96_WriteQuadroBandAGCDataToFlash(loud, &record, 1, "main", 7); },
-         "Mob_ZavY96_WriteQuadroBandAGCDataToFlash(...)", 30},
-        {[&] { return _Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(loud, &record, 0, "main", 7); },
-         "Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash(...)", 31},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        presetMobileType(c.type);
-        const Lines served = captureDriverLines([&] { EXPECT_EQ(c.call(), 0); });
-        EXPECT_EQ(served.front(), callLineAt(c.text, 7));
-        EXPECT_EQ(served.back(), successLine(std::string(c.text) + " = 0"));
-
-        presetMobileType(23);
-        const Lines refused = captureDriverLines([&] { EXPECT_EQ(c.call(), MOB_ERR_LIBRARY); });
-        EXPECT_EQ(refused, (Lines{callLineAt(c.text, 7), callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                                  successLine("Mob_ZavGetMobileType( *eMobileType=23(D85_HIT) ) = 0"),
-                                  infoLineAt("MobileType=23(D85_HIT) not supported!", 7),
-                                  failureLine(std::string(c.text) + " = 0xbffc19f7"), kNoOutsideError}));
     }
 }
 

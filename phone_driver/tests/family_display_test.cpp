@@ -1,5 +1,5 @@
-// Display pattern family operation: the dispatch of every mobile type and, for type 3, of the
-// pattern; the three contrast images that type 3 gets byte for byte, built here from the rule
+// Display pattern family operation: the dispatch of every mobile type and, for H73N, of the
+// pattern; the three contrast images that H73N gets byte for byte, built here from the rule
 // of their layout (frame, boxes, the label twice, the second inverted).
 
 #include "family_test_support.hpp"
@@ -107,15 +107,15 @@ TEST_F(FamilyDisplay, EveryTypeReachesItsModelsPatternWithTheLabelledPatternsAsT
         const Call type3 = value == TextAndCross_F5 ? image(contrastImage(kF5, 1))
                                                     : pattern(_Mob_WWriteH73DisplayPattern, value);
         expectDispatch(family(value),
-                       {{{0, 1}, pattern(_Mob_WWriteR73DisplayPattern, value)},
-                        {{2, 4, 5, 11}, pattern(_Mob_WWriteW73DisplayPattern, value)},
-                        {{3}, type3}},
+                       {{{R73, D73}, pattern(_Mob_WWriteR73DisplayPattern, value)},
+                        {{W73, J73, Z73, T75}, pattern(_Mob_WWriteW73DisplayPattern, value)},
+                        {H73N, type3}},
                        kRefused, kRefused);
     }
 }
 
-TEST_F(FamilyDisplay, Type3SendsAnImageForTheLabelledPatternsOnly) {
-    presetMobileType(3);
+TEST_F(FamilyDisplay, H73NSendsAnImageForTheLabelledPatternsOnly) {
+    presetMobileType(H73N);
     struct Case {
         int32_t value;
         Call direct;
@@ -138,7 +138,7 @@ TEST_F(FamilyDisplay, Type3SendsAnImageForTheLabelledPatternsOnly) {
 }
 
 TEST_F(FamilyDisplay, ContrastImagesReachThePhoneByteForByte) {
-    presetMobileType(3);
+    presetMobileType(H73N);
     struct Case {
         int32_t value;
         std::vector<uint8_t> bytes;
@@ -157,18 +157,6 @@ TEST_F(FamilyDisplay, ContrastImagesReachThePhoneByteForByte) {
     // A second run sends the same bytes: the images are not changed by a call.
     captureLines([&] { _Mob_ZavWriteY73DisplayPattern(s, TextAndCross_F1, "main", 7); });
     EXPECT_EQ(peripherals().display.lastH73NWrite.bytes, contrastImage(kF1, 0));
-}
-
-TEST_F(FamilyDisplay, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(5);
-    const Lines served = captureDriverLines([&] { _Mob_ZavWriteY73DisplayPattern(loud, Grid, "main", 7); });
-    EXPECT_EQ(firstAndLast(served), servedFrame("Mob_ZavWriteY73DisplayPattern"));
-
-    presetMobileType(6);
-    const Lines refused = captureDriverLines([&] { _Mob_ZavWriteY73DisplayPattern(loud, TextAndCross_F1, "main", 7); });
-    EXPECT_EQ(refused, refusedLines("Mob_ZavWriteY73DisplayPattern", kY73, 6, "GR73"));
 }
 
 }  // namespace

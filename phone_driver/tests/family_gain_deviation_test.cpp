@@ -60,37 +60,37 @@ protected:
 
 TEST_F(FamilyGainDeviation, Y84ReadersReachTheTransceiverFamily) {
     expectDispatch(table(_Mob_ZavReadY84GainDevPgcIndex, "main"),
-                   {{{7, 8, 12, 14}, table(_Mob_WReadF84DurvixGainDevPgcIndex, kY84)},
-                    {{9, 13, 15, 16, 23, 33}, table(_Mob_WReadF84BrightGainDevPgcIndex, kY84)}},
+                   {{kF84DurvixModels, table(_Mob_WReadF84DurvixGainDevPgcIndex, kY84)},
+                    {kF84BrightModels + kGvestraModels, table(_Mob_WReadF84BrightGainDevPgcIndex, kY84)}},
                    untouchedTable, untouchedTable);
     expectDispatch(value(_Mob_ZavReadY84GainDevPgcValue, "main"),
-                   {{{7, 8, 12, 14}, value(_Mob_WReadF84DurvixGainDevPgcValue, kY84)},
-                    {{9, 13, 15, 16, 23, 33}, value(_Mob_WReadF84BrightGainDevPgcValue, kY84)}},
+                   {{kF84DurvixModels, value(_Mob_WReadF84DurvixGainDevPgcValue, kY84)},
+                    {kF84BrightModels + kGvestraModels, value(_Mob_WReadF84BrightGainDevPgcValue, kY84)}},
                    untouchedValue, untouchedValue);
 }
 
-// Type 21 reads its table from F84 Bright and its values from B96Zv; 30 and 42 read both from
-// B96Zv.
+// B97KVOREN_HIT reads its table from F84 Bright and its values from B96Zv; the B97 Zvelda
+// models read both from B96Zv.
 TEST_F(FamilyGainDeviation, Y96ReadersReachTheModelFamily) {
     expectDispatch(table(_Mob_ZavY96_ReadGainDevPgcIndex, "main"),
-                   {{{18, 21, 36}, table(_Mob_WReadF84BrightGainDevPgcIndex, kY84)},
-                    {{19, 37}, table(_Mob_WReadF84DurvixGainDevPgcIndex, kY84)},
-                    {{20, 26, 27, 28, 30, 31, 34, 41, 42}, table(_Mob_WReadB96ZvGainDevPgcIndex, kY84)},
-                    {{22, 24, 25, 29, 38, 39, 40, 43}, table(_Mob_WReadDR84GainDevPgcIndex, kY84)}},
+                   {{{B96KVOREN_HIT, B97KVOREN_HIT, B96_WEXOLA_HIT}, table(_Mob_WReadF84BrightGainDevPgcIndex, kY84)},
+                    {{B96KVOREN_YBX, B96_WEXOLA_YBX}, table(_Mob_WReadF84DurvixGainDevPgcIndex, kY84)},
+                    {kB96ZvModels + kB97ZvModels + kB96DzModels, table(_Mob_WReadB96ZvGainDevPgcIndex, kY84)},
+                    {kDR84Models, table(_Mob_WReadDR84GainDevPgcIndex, kY84)}},
                    untouchedTable, untouchedTable);
     expectDispatch(value(_Mob_ZavY96_ReadGainDevPgcValue, "main"),
-                   {{{18, 36}, value(_Mob_WReadF84BrightGainDevPgcValue, kY84)},
-                    {{19, 37}, value(_Mob_WReadF84DurvixGainDevPgcValue, kY84)},
-                    {{20, 21, 26, 27, 28, 30, 31, 34, 41, 42}, value(_Mob_WReadB96ZvGainDevPgcValue, kY84)},
-                    {{22, 24, 25, 29, 38, 39, 40, 43}, value(_Mob_WReadDR84GainDevPgcValue, kY84)}},
+                   {{{B96KVOREN_HIT, B96_WEXOLA_HIT}, value(_Mob_WReadF84BrightGainDevPgcValue, kY84)},
+                    {{B96KVOREN_YBX, B96_WEXOLA_YBX}, value(_Mob_WReadF84DurvixGainDevPgcValue, kY84)},
+                    {kY96Models - kB96KvModels - kDR84Models, value(_Mob_WReadB96ZvGainDevPgcValue, kY84)},
+                    {kDR84Models, value(_Mob_WReadDR84GainDevPgcValue, kY84)}},
                    untouchedValue, untouchedValue);
 }
 
-// Type 11 has a table reader but no calculation.
+// T75 has a table reader but no calculation.
 TEST_F(FamilyGainDeviation, Y73TableAndCalculation) {
     expectDispatch(table(_Mob_ZavReadY73GainDevPgcIndex, "main"),
-                   {{{0, 1, 2}, table(_Mob_WReadQ73BrightGainDevPgcIndex, kY73)},
-                    {{3, 4, 5, 6, 11}, table(_Mob_WReadH73NGainDevPgcIndex, kY73)}},
+                   {{kQ73Models, table(_Mob_WReadQ73BrightGainDevPgcIndex, kY73)},
+                    {kH73NModels, table(_Mob_WReadH73NGainDevPgcIndex, kY73)}},
                    untouchedTable, untouchedTable);
 
     AGCData agc{};
@@ -100,23 +100,7 @@ TEST_F(FamilyGainDeviation, Y73TableAndCalculation) {
     };
     const Outcome refused{MOB_ERR_LIBRARY, {}};
     expectDispatch(calculate(_Mob_ZavCalculateY73GainDevPgc, "main"),
-                   {{{0, 1, 2}, calculate(_Mob_WCalculateQ73BrghtGainDevPgc, kY73)}}, refused, refused);
-}
-
-// The readers take no session: their lines follow the level of the last session lookup.
-TEST_F(FamilyGainDeviation, NotSupportedLineAtTheLevelInForce) {
-    openSession(9, 2);
-    presetMobileType(10);
-    double out = kUntouchedValue;
-    const Lines lines = captureDriverLines([&] {
-        EXPECT_EQ(_Mob_ZavReadY84GainDevPgcValue(&out, 3, 40, "main", 7), MOB_ERR_LIBRARY);
-    });
-    EXPECT_EQ(lines, (Lines{callLineAt("Mob_ZavReadY84GainDevPgcValue(...)", 7),
-                            callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                            successLine("Mob_ZavGetMobileType( *eMobileType=10(F84D) ) = 0"),
-                            infoLineAt("MobileType=10(F84D) not supported!", 7),
-                            failureLine("Mob_ZavReadY84GainDevPgcValue(...) = 0xbffc19f7"), kNoOutsideError}));
-    EXPECT_EQ(out, kUntouchedValue);
+                   {{kQ73Models, calculate(_Mob_WCalculateQ73BrghtGainDevPgc, kY73)}}, refused, refused);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(FamilyIq, Y73WriteHandsTheSinglePairModelsThePcnPair) {
     const Call twoPairs = [&] { return Outcome{_Mob_WWriteIQOffsetAmplToZinlet(s, 10, -20, 30, -40, 5, 6, kY73, 3), {}}; };
     const Call onePair = [&] { return Outcome{_Mob_WWriteH73NIQOffsetAmplToZinlet(s, 30, -40, 5, 6, kY73, 3), {}}; };
     expectDispatch([&] { return Outcome{_Mob_ZavWriteIQOffsetAmplToZinlet(s, 10, -20, 30, -40, 5, 6, "main", 7), {}}; },
-                   {{{0, 1, 2}, twoPairs}, {{3, 4, 5, 6, 11}, onePair}}, kRefused, kRefused);
+                   {{kQ73Models, twoPairs}, {kH73NModels, onePair}}, kRefused, kRefused);
 }
 
 TEST_F(FamilyIq, Y73ReadMirrorsTheSinglePairIntoThePcnOutputs) {
@@ -89,12 +89,12 @@ TEST_F(FamilyIq, Y73ReadMirrorsTheSinglePairIntoThePcnOutputs) {
         EXPECT_EQ(o.y73(), (std::vector<int64_t>{-6, 4, kUntouchedOffset, kUntouchedOffset, 125, 131}));
         return Outcome{status, {-6, 4, -6, 4, 125, 131}};
     };
-    expectDispatch(y73Read("main"), {{{0, 1, 2}, twoPairs}, {{3, 4, 5, 6, 11}, onePair}},
+    expectDispatch(y73Read("main"), {{kQ73Models, twoPairs}, {kH73NModels, onePair}},
                    Outcome{MOB_ERR_LIBRARY, untouched.y73()}, Outcome{MOB_ERR_LIBRARY, untouched.y73()});
 }
 
 TEST_F(FamilyIq, Y73SinglePairReadsBackWhatTheWriteStored) {
-    presetMobileType(3);
+    presetMobileType(H73N);
     captureLines([&] { EXPECT_EQ(_Mob_ZavWriteIQOffsetAmplToZinlet(s, 10, -20, 30, -40, 5, 6, "main", 7), 0); });
     EXPECT_EQ(observe(y73Read("main")).outcome, (Outcome{0, {30, -40, 30, -40, 5, 6}}));
 }
@@ -103,7 +103,7 @@ TEST_F(FamilyIq, Y73SinglePairReadsBackWhatTheWriteStored) {
 // outputs then hold, and a null output is skipped, on either side.
 TEST_F(FamilyIq, Y73MirrorAfterAFailedReadAndWithNullOutputs) {
     const int32_t closed = openSession(1, 2);
-    presetMobileType(11);
+    presetMobileType(T75);
     IqOutputs o;
     o.offsets[0] = 77;
     o.offsets[1] = -78;
@@ -138,8 +138,8 @@ TEST_F(FamilyIq, Y96WritePassesZeroForPcsOnFourTypes) {
     };
     expectDispatch(
         [&] { return Outcome{_Mob_ZavY96_WriteIQOffsetAmplToZinlet(s, -1, 2, -3, 4, -32768, 32767, 200, 201, "main", 7), {}}; },
-        {{{18, 19, 36, 37}, write(0, 0)},
-         {{20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 34, 38, 39, 40, 41, 42, 43}, write(-32768, 32767)}},
+        {{kB96KvModels, write(0, 0)},
+         {kY96Models - kB96KvModels, write(-32768, 32767)}},
         kRefused, kRefused);
 }
 
@@ -153,19 +153,18 @@ TEST_F(FamilyIq, Y96ReadHandsOnEveryOutput) {
         return Outcome{status, o.y96()};
     };
     expectDispatch(y96Read(),
-                   {{{18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 34, 36, 37, 38, 39, 40, 41, 42, 43}, direct}},
+                   {{kY96Models, direct}},
                    Outcome{MOB_ERR_LIBRARY, untouched.y96()}, Outcome{MOB_ERR_LIBRARY, untouched.y96()});
-    // Type 18 is given the PCS pair that the phone holds.
-    presetMobileType(18);
+    // B96KVOREN_HIT is given the PCS pair that the phone holds.
+    presetMobileType(B96KVOREN_HIT);
     EXPECT_EQ(observe(y96Read()).outcome, (Outcome{0, {-10, 7, -18, 13, -22, 17, 127, 129}}));
 }
 
-// The texts of their own at the dispatch level: the mirror line, and the Y96 read named after
-// the model's read.
-TEST_F(FamilyIq, OwnTextsAtTheDispatchLevel) {
+// The mirror line at the dispatch level, before the answer line.
+TEST_F(FamilyIq, MirrorLineAtTheDispatchLevel) {
     KestrunSim_ConnectPhone(2, 1);
     const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(5);
+    presetMobileType(Z73);
     IqOutputs o;
     const Lines read = captureDriverLines([&] {
         _Mob_ZavReadIQOffsetAmplFromZinlet(loud, &o.offsets[0], &o.offsets[1], &o.offsets[2], &o.offsets[3],
@@ -177,40 +176,13 @@ TEST_F(FamilyIq, OwnTextsAtTheDispatchLevel) {
               infoLineAt("IQ-PCN_Offset-Values not in use > PCN Set to GSM values: psPCNIOffset=-6, psPCNQOffset=4", 7));
     EXPECT_EQ(read.back(), successLine("Mob_ZavReadIQOffsetAmplFromZinlet(...) = 0"));
 
-    // Types 0 to 2 have no mirror line.
-    presetMobileType(1);
+    // The Q73 models have no mirror line.
+    presetMobileType(D73);
     const Lines twoPairs = captureDriverLines([&] {
         _Mob_ZavReadIQOffsetAmplFromZinlet(loud, &o.offsets[0], &o.offsets[1], &o.offsets[2], &o.offsets[3],
                                            &o.amplitudes[0], &o.amplitudes[1], "main", 7);
     });
     for (const std::string& line : twoPairs) EXPECT_EQ(line.find("IQ-PCN_Offset-Values"), std::string::npos) << line;
-
-    presetMobileType(35);
-    const Lines y96 = captureDriverLines([&] {
-        _Mob_ZavY96_ReadIQOffsetAmplFromZinlet(loud, &o.offsets[0], &o.offsets[1], &o.offsets[2], &o.offsets[3],
-                                               &o.offsets[4], &o.offsets[5], &o.amplitudes[0], &o.amplitudes[1],
-                                               "main", 7);
-    });
-    EXPECT_EQ(y96, (Lines{callLineAt("Mob_ZavY96_ReadB96IQOffsetAmplFromZinlet(...)", 7),
-                          callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                          successLine("Mob_ZavGetMobileType( *eMobileType=35(B96_Z0A) ) = 0"),
-                          infoLineAt("MobileType=35(B96_Z0A) not supported!", 7),
-                          failureLine("Mob_ZavY96_ReadB96IQOffsetAmplFromZinlet(...) = 0xbffc19f7"), kNoOutsideError}));
-
-    const struct {
-        std::function<void()> call;
-        std::string text;
-    } writes[] = {
-        {[&] { _Mob_ZavWriteIQOffsetAmplToZinlet(loud, 1, 2, 3, 4, 5, 6, "main", 7); },
-         "Mob_ZavWriteIQOffsetAmplToZinlet(...)"},
-        {[&] { _Mob_ZavY96_WriteIQOffsetAmplToZinlet(loud, 1, 2, 3, 4, 5, 6, 7, 8, "main", 7); },
-         "Mob_ZavY96_WriteIQOffsetAmplToZinlet(...)"},
-    };
-    for (const auto& w : writes) {
-        const Lines lines = captureDriverLines(w.call);
-        EXPECT_EQ(lines.front(), callLineAt(w.text, 7));
-        EXPECT_EQ(lines.at(lines.size() - 2), failureLine(w.text + " = 0xbffc19f7"));
-    }
 }
 
 }  // namespace

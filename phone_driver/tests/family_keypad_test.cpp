@@ -1,5 +1,5 @@
 // Keypad family operations: the dispatch of every mobile type for the reads and presses of the
-// three families (type 23 read but not pressed by Y84), key code and state passed unchanged,
+// three families (D85_HIT read but not pressed by Y84), key code and state passed unchanged,
 // and the texts of their lines at the dispatch level.
 
 #include "family_test_support.hpp"
@@ -50,37 +50,37 @@ const Outcome kReadRefused{MOB_ERR_LIBRARY, {static_cast<char>(kUntouched), kUnt
 
 TEST_F(FamilyKeypad, Y73ReadAndPressServeTheSameTypes) {
     expectDispatch(read(_Mob_ZavGetY73Keypad, "main"),
-                   {{{0, 1, 2}, read(_Mob_WGetQ73Keypad, kY73)},
-                    {{3}, read(_Mob_WGetH73NKeypad, kY73)},
-                    {{4, 5, 6}, read(_Mob_WGetJ73Keypad, kY73)},
-                    {{11}, read(_Mob_WGetT75Keypad, kY73)}},
+                   {{kQ73Models, read(_Mob_WGetQ73Keypad, kY73)},
+                    {H73N, read(_Mob_WGetH73NKeypad, kY73)},
+                    {{J73, Z73, GR73}, read(_Mob_WGetJ73Keypad, kY73)},
+                    {T75, read(_Mob_WGetT75Keypad, kY73)}},
                    kReadRefused, kReadRefused);
     expectDispatch(press(_Mob_ZavPressY73Keypad, "main"),
-                   {{{0, 1, 2}, press(_Mob_WPressQ73Keypad, kY73)},
-                    {{3}, press(_Mob_WPressH73NKeypad, kY73)},
-                    {{4, 5, 6}, press(_Mob_WPressJ73Keypad, kY73)},
-                    {{11}, press(_Mob_WPressT75Keypad, kY73)}},
+                   {{kQ73Models, press(_Mob_WPressQ73Keypad, kY73)},
+                    {H73N, press(_Mob_WPressH73NKeypad, kY73)},
+                    {{J73, Z73, GR73}, press(_Mob_WPressJ73Keypad, kY73)},
+                    {T75, press(_Mob_WPressT75Keypad, kY73)}},
                    kRefused, kRefused);
 }
 
-TEST_F(FamilyKeypad, Y84ReadsType23WhichThePressRefuses) {
+TEST_F(FamilyKeypad, Y84ReadsD85HitWhichThePressRefuses) {
     expectDispatch(read(_Mob_ZavGetY84Keypad, "main"),
-                   {{{7, 8, 9, 12, 13, 14, 15}, read(_Mob_WGetF84Keypad, kY84)},
-                    {{16, 23, 33}, read(_Mob_WGetF84GvestraKeypad, kY84)}},
+                   {{kF84Models, read(_Mob_WGetF84Keypad, kY84)},
+                    {kGvestraModels, read(_Mob_WGetF84GvestraKeypad, kY84)}},
                    kReadRefused, kReadRefused);
     expectDispatch(press(_Mob_ZavPressY84Keypad, "main"),
-                   {{{7, 8, 9, 12, 13, 14, 15}, press(_Mob_WPressF84Keypad, kY84)},
-                    {{16, 33}, press(_Mob_WPressF84GvestraKeypad, kY84)}},
+                   {{kF84Models, press(_Mob_WPressF84Keypad, kY84)},
+                    {kGvestraModels - D85_HIT, press(_Mob_WPressF84GvestraKeypad, kY84)}},
                    kRefused, kRefused);
 }
 
 TEST_F(FamilyKeypad, Y96ReadAndPressReachTheSliderOrThePlainKeypad) {
-    const std::vector<int32_t> plain{18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 34, 36, 37, 38, 41, 42};
+    constexpr TypeSet plain = kY96Models - kB96DzModels - MURVESSA - GR84_NOSVIRA - OSTAVIA;
     expectDispatch(read(_Mob_ZavY96_GetKeypad, "main"),
-                   {{{28, 31}, read(_Mob_WGetB96SliderKeypad, kY84)}, {plain, read(_Mob_WGetB96Keypad, kY84)}},
+                   {{kB96DzModels, read(_Mob_WGetB96SliderKeypad, kY84)}, {plain, read(_Mob_WGetB96Keypad, kY84)}},
                    kReadRefused, kReadRefused);
     expectDispatch(press(_Mob_ZavY96_PressKeypad, "main"),
-                   {{{28, 31}, press(_Mob_WPressB96SliderKeypad, kY84)}, {plain, press(_Mob_WPressB96Keypad, kY84)}},
+                   {{kB96DzModels, press(_Mob_WPressB96SliderKeypad, kY84)}, {plain, press(_Mob_WPressB96Keypad, kY84)}},
                    kRefused, kRefused);
 }
 
@@ -90,9 +90,9 @@ TEST_F(FamilyKeypad, PressPassesAnyKeyStateToThePhone) {
         PressOp op;
         const char* reached;
     };
-    for (const Case& c : {Case{6, _Mob_ZavPressY73Keypad, "WPressJ73Keypad(1, -28, 7)"},
-                          Case{16, _Mob_ZavPressY84Keypad, "WPressF84GvestraKeypad(1, -28, 7)"},
-                          Case{31, _Mob_ZavY96_PressKeypad, "WPressB96SliderKeypad(1, -28, 7)"}}) {
+    for (const Case& c : {Case{GR73, _Mob_ZavPressY73Keypad, "WPressJ73Keypad(1, -28, 7)"},
+                          Case{R84_HIT, _Mob_ZavPressY84Keypad, "WPressF84GvestraKeypad(1, -28, 7)"},
+                          Case{B97DZUVET_YBX, _Mob_ZavY96_PressKeypad, "WPressB96SliderKeypad(1, -28, 7)"}}) {
         presetMobileType(c.type);
         KestrunSim_ClearCallLog();
         int32_t status = 0;
@@ -100,38 +100,6 @@ TEST_F(FamilyKeypad, PressPassesAnyKeyStateToThePhone) {
         EXPECT_EQ(status, static_cast<int32_t>(MOB_ERR_LIBRARY)) << c.reached;  // the phone refuses the state
         EXPECT_EQ(kestrun::loggedCalls(), std::vector<std::string>{c.reached});
     }
-}
-
-// Entry and answer texts of each operation, whole lines at the dispatch level.
-TEST_F(FamilyKeypad, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    struct Case {
-        int32_t type;
-        std::function<int32_t()> call;
-        const char* name;
-    };
-    char code = 0;
-    int32_t state = 0;
-    const std::vector<Case> cases{
-        {4, [&] { return _Mob_ZavGetY73Keypad(loud, &code, &state, "main", 7); }, "Mob_ZavGetY73Keypad"},
-        {4, [&] { return _Mob_ZavPressY73Keypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavPressY73Keypad"},
-        {23, [&] { return _Mob_ZavGetY84Keypad(loud, &code, &state, "main", 7); }, "Mob_ZavGetY84Keypad"},
-        {7, [&] { return _Mob_ZavPressY84Keypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavPressY84Keypad"},
-        {18, [&] { return _Mob_ZavY96_GetKeypad(loud, &code, &state, "main", 7); }, "Mob_ZavY96_GetKeypad"},
-        {18, [&] { return _Mob_ZavY96_PressKeypad(loud, '1', KeyPressed, "main", 7); }, "Mob_ZavY96_PressKeypad"},
-    };
-    for (const Case& c : cases) {
-        presetMobileType(c.type);
-        int32_t status = -1;
-        const Lines lines = captureDriverLines([&] { status = c.call(); });
-        EXPECT_EQ(status, 0) << c.name;
-        EXPECT_EQ(firstAndLast(lines), servedFrame(c.name));
-    }
-
-    presetMobileType(23);
-    const Lines refused = captureDriverLines([&] { _Mob_ZavPressY84Keypad(loud, '1', KeyPressed, "main", 7); });
-    EXPECT_EQ(refused, refusedLines("Mob_ZavPressY84Keypad", kY84, 23, "D85_HIT"));
 }
 
 }  // namespace

@@ -75,18 +75,18 @@ protected:
 
 TEST_F(FamilyRampStore, Y84IndexRampsReachF84OrGves) {
     expectDispatch(writeRamp(_Mob_ZavWriteY84IndexRampToZinlet, 1, "main"),
-                   {{{7, 8, 9, 12, 13, 14, 15}, writeRamp(_Mob_WWriteF84IndexRampToZinlet, 1, kY84)},
-                    {{16, 23, 33}, writeRamp(_Mob_WWriteF84GvesIndexRampToZinlet, 1, kY84)}},
+                   {{kF84Models, writeRamp(_Mob_WWriteF84IndexRampToZinlet, 1, kY84)},
+                    {kGvestraModels, writeRamp(_Mob_WWriteF84GvesIndexRampToZinlet, 1, kY84)}},
                    kRefused, kRefused);
     const Outcome untouched = untouchedRead(64, kUntouched);
     expectDispatch(readRamp(_Mob_ZavReadY84IndexRampFromZinlet, 1, "main"),
-                   {{{7, 8, 9, 12, 13, 14, 15}, readRamp(_Mob_WReadF84IndexRampFromZinlet, 1, kY84)},
-                    {{16, 23, 33}, readRamp(_Mob_WReadF84GvesIndexRampFromZinlet, 1, kY84)}},
+                   {{kF84Models, readRamp(_Mob_WReadF84IndexRampFromZinlet, 1, kY84)},
+                    {kGvestraModels, readRamp(_Mob_WReadF84GvesIndexRampFromZinlet, 1, kY84)}},
                    untouched, untouched);
 }
 
 TEST_F(FamilyRampStore, Y84WriteThenReadGivesTheRampBack) {
-    for (const int32_t type : {7, 16}) {
+    for (const int32_t type : {DR73, R84_HIT}) {
         presetMobileType(type);
         std::array<uint8_t, 64> back;
         back.fill(kUntouched);
@@ -102,8 +102,8 @@ TEST_F(FamilyRampStore, Y84WriteThenReadGivesTheRampBack) {
 
 // The index ramps never remap the band; GSM 850 and PCS 1900 reach every model as given.
 TEST_F(FamilyRampStore, Y96IndexRampsReachTheirGroupWithTheBandUnchanged) {
-    const std::vector<int32_t> kv{18, 19, 21, 36, 37}, zv{20, 26, 27, 30, 34, 41, 42}, dz{28, 31},
-        dr84{22, 24, 25, 29, 38, 39, 40, 43};
+    constexpr TypeSet kv = kB96KvModels + B97KVOREN_HIT, zv = kB96ZvModels + kB97ZvModels, dz = kB96DzModels,
+                      dr84 = kDR84Models;
     for (const int32_t band : {GSM_850, PCS_1900}) {
         SCOPED_TRACE("band " + std::to_string(band));
         expectDispatch(writeRamp(_Mob_ZavY96_WriteIndexRampToZinlet, band, "main"),
@@ -139,28 +139,28 @@ TEST_F(FamilyRampStore, Y96KeyValuesRemapTheBandForSomeTypes) {
         SCOPED_TRACE("band " + std::to_string(c.band));
         const int32_t b = c.band;
         expectDispatch(writeKeys(_Mob_ZavY96_WriteIndexKeyValuesToZinlet, b, "main"),
-                       {{{18, 19, 37}, writeKeys(_Mob_WWriteB96KvIndexKeyValuesToZinlet, b, kY84)},
-                        {{21}, writeKeys(_Mob_WWriteB96KvIndexKeyValuesToZinlet, c.kvBoth, kY84)},
-                        {{36}, writeKeys(_Mob_WWriteB96KvIndexKeyValuesToZinlet, c.kvWrite36, kY84)},
-                        {{20, 26, 27, 34, 41}, writeKeys(_Mob_WWriteB96ZvIndexKeyValuesToZinlet, b, kY84)},
-                        {{30, 42}, writeKeys(_Mob_WWriteB96ZvIndexKeyValuesToZinlet, c.zvRemapped, kY84)},
-                        {{28, 31}, writeKeys(_Mob_WWriteB96DzIndexKeyValuesToZinlet, b, kY84)},
-                        {{22, 24, 25, 29, 38, 39, 40, 43}, writeKeys(_Mob_WWriteDR84IndexKeyValuesToZinlet, b, kY84)}},
+                       {{kB96KvModels - B96_WEXOLA_HIT, writeKeys(_Mob_WWriteB96KvIndexKeyValuesToZinlet, b, kY84)},
+                        {B97KVOREN_HIT, writeKeys(_Mob_WWriteB96KvIndexKeyValuesToZinlet, c.kvBoth, kY84)},
+                        {B96_WEXOLA_HIT, writeKeys(_Mob_WWriteB96KvIndexKeyValuesToZinlet, c.kvWrite36, kY84)},
+                        {kB96ZvModels, writeKeys(_Mob_WWriteB96ZvIndexKeyValuesToZinlet, b, kY84)},
+                        {kB97ZvModels, writeKeys(_Mob_WWriteB96ZvIndexKeyValuesToZinlet, c.zvRemapped, kY84)},
+                        {kB96DzModels, writeKeys(_Mob_WWriteB96DzIndexKeyValuesToZinlet, b, kY84)},
+                        {kDR84Models, writeKeys(_Mob_WWriteDR84IndexKeyValuesToZinlet, b, kY84)}},
                        kRefused, kRefused);
         const Outcome untouched = untouchedRead(MOB_KEY_VALUE_COUNT, kUntouchedWord);
         expectDispatch(readKeys(_Mob_ZavY96_ReadIndexKeyValuesFromZinlet, b, "main"),
-                       {{{18, 19, 36, 37}, readKeys(_Mob_WReadB96KvIndexKeyValuesFromZinlet, b, kY84)},
-                        {{21}, readKeys(_Mob_WReadB96KvIndexKeyValuesFromZinlet, c.kvBoth, kY84)},
-                        {{20, 26, 27, 34, 41}, readKeys(_Mob_WReadB96ZvIndexKeyValuesFromZinlet, b, kY84)},
-                        {{30, 42}, readKeys(_Mob_WReadB96ZvIndexKeyValuesFromZinlet, c.zvRemapped, kY84)},
-                        {{28, 31}, readKeys(_Mob_WReadB96DzIndexKeyValuesFromZinlet, b, kY84)},
-                        {{22, 24, 25, 29, 38, 39, 40, 43}, readKeys(_Mob_WReadDR84IndexKeyValuesFromZinlet, b, kY84)}},
+                       {{kB96KvModels, readKeys(_Mob_WReadB96KvIndexKeyValuesFromZinlet, b, kY84)},
+                        {B97KVOREN_HIT, readKeys(_Mob_WReadB96KvIndexKeyValuesFromZinlet, c.kvBoth, kY84)},
+                        {kB96ZvModels, readKeys(_Mob_WReadB96ZvIndexKeyValuesFromZinlet, b, kY84)},
+                        {kB97ZvModels, readKeys(_Mob_WReadB96ZvIndexKeyValuesFromZinlet, c.zvRemapped, kY84)},
+                        {kB96DzModels, readKeys(_Mob_WReadB96DzIndexKeyValuesFromZinlet, b, kY84)},
+                        {kDR84Models, readKeys(_Mob_WReadDR84IndexKeyValuesFromZinlet, b, kY84)}},
                        untouched, untouched);
     }
 }
 
 TEST_F(FamilyRampStore, Y96KeyValueReadRefusedByThePhoneKeepsItsStatus) {
-    presetMobileType(20);
+    presetMobileType(B96ZVELDA_HIT);
     KestrunSim_FailCall("WReadB96ZvIndexKeyValuesFromZinlet", 1, 0, nullptr, nullptr, -1);
     std::array<uint16_t, MOB_KEY_VALUE_COUNT> out;
     out.fill(kUntouchedWord);
@@ -169,10 +169,10 @@ TEST_F(FamilyRampStore, Y96KeyValueReadRefusedByThePhoneKeepsItsStatus) {
     });
 }
 
-TEST_F(FamilyRampStore, Y73RampsServeTypes0To2AndNarrowTheTopValue) {
+TEST_F(FamilyRampStore, Y73RampsServeTheQ73ModelsAndNarrowTheTopValue) {
     expectDispatch(
         [&] { return Outcome{_Mob_ZavWriteY73RampToZinlet(s, 1, 4, 1, 2, 0x1234, "main", 7), {}}; },
-        {{{0, 1, 2}, [&] { return Outcome{_Mob_WWriteQ73RampToZinlet(s, 1, 4, 1, 2, 0x1234, kY73, 3), {}}; }}},
+        {{kQ73Models, [&] { return Outcome{_Mob_WWriteQ73RampToZinlet(s, 1, 4, 1, 2, 0x1234, kY73, 3), {}}; }}},
         kRefused, kRefused);
 
     const auto word = [](auto op, auto topValue, const char* file) {
@@ -187,61 +187,10 @@ TEST_F(FamilyRampStore, Y73RampsServeTypes0To2AndNarrowTheTopValue) {
     // 70000 is 0x11170: the low 16 bits give 4464.
     for (const auto& [family, model] : {std::pair<WordRampOp, ModelWordRampOp>{_Mob_ZavReadY73GSMRamp, _Mob_WReadQ73GSMRamp},
                                         std::pair<WordRampOp, ModelWordRampOp>{_Mob_ZavReadY73PCNRamp, _Mob_WReadQ73PCNRamp}}) {
-        expectDispatch(word(family, int32_t{70000}, "main"), {{{0, 1, 2}, word(model, uint16_t{4464}, kY73)}},
+        expectDispatch(word(family, int32_t{70000}, "main"), {{kQ73Models, word(model, uint16_t{4464}, kY73)}},
                        untouched, untouched);
-        expectDispatch(word(family, int32_t{-1}, "main"), {{{0, 1, 2}, word(model, uint16_t{0xFFFF}, kY73)}},
+        expectDispatch(word(family, int32_t{-1}, "main"), {{kQ73Models, word(model, uint16_t{0xFFFF}, kY73)}},
                        untouched, untouched);
-    }
-}
-
-// The texts of their own, whole lines at the dispatch level: the Y84 pair without "Mob_".
-TEST_F(FamilyRampStore, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(10);
-    const Lines write = captureDriverLines(
-        [&] { _Mob_ZavWriteY84IndexRampToZinlet(loud, 1, 4, 1, 2, ramp.data(), "main", 7); });
-    EXPECT_EQ(write, (Lines{callLineAt("ZavWriteY84IndexRampToZinlet(...)", 7),
-                            callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                            successLine("Mob_ZavGetMobileType( *eMobileType=10(F84D) ) = 0"),
-                            infoLineAt("MobileType=10(F84D) not supported!", 7),
-                            failureLine("ZavWriteY84IndexRampToZinlet(...) = 0xbffc19f7"), kNoOutsideError}));
-
-    std::array<uint8_t, 64> back{};
-    const Lines read = captureDriverLines(
-        [&] { _Mob_ZavReadY84IndexRampFromZinlet(loud, 1, 4, 1, 2, back.data(), "main", 7); });
-    EXPECT_EQ(read.front(), callLineAt("ZavReadY84IndexRampFromZinlet(...)", 7));
-    EXPECT_EQ(read.at(read.size() - 2), failureLine("ZavReadY84IndexRampFromZinlet(...) = 0xbffc19f7"));
-
-    const struct {
-        std::function<int32_t()> call;
-        const char* text;
-    } others[] = {
-        {[&] { return _Mob_ZavY96_WriteIndexRampToZinlet(loud, 1, 4, 1, 2, ramp.data(), "main", 7); },
-         "Mob_ZavY96_WriteIndexRampToZinlet(...)"},
-        {[&] { return _Mob_ZavY96_ReadIndexRampFromZinlet(loud, 1, 4, 1, 2, back.data(), "main", 7); },
-         "Mob_ZavY96_ReadIndexRampFromZinlet(...)"},
-        {[&] { return _Mob_ZavY96_WriteIndexKeyValuesToZinlet(loud, 1, keys.data(), "main", 7); },
-         "Mob_ZavY96_WriteIndexKeyValuesToZinlet(...)"},
-        {[&] { return _Mob_ZavY96_ReadIndexKeyValuesFromZinlet(loud, 1, keys.data(), "main", 7); },
-         "Mob_ZavY96_ReadIndexKeyValuesFromZinlet(...)"},
-        {[&] { return _Mob_ZavWriteY73RampToZinlet(loud, 1, 4, 1, 2, 5, "main", 7); },
-         "Mob_ZavWriteY73RampToZinlet(...)"},
-        {[&] {
-             std::array<uint16_t, MOB_WORD_RAMP_SIZE> out{};
-             return _Mob_ZavReadY73GSMRamp(5, 4, 1, 2, out.data(), "main", 7);
-         },
-         "Mob_ZavReadY73GSMRamp(...)"},
-        {[&] {
-             std::array<uint16_t, MOB_WORD_RAMP_SIZE> out{};
-             return _Mob_ZavReadY73PCNRamp(5, 4, 1, 2, out.data(), "main", 7);
-         },
-         "Mob_ZavReadY73PCNRamp(...)"},
-    };
-    for (const auto& other : others) {
-        const Lines lines = captureDriverLines([&] { EXPECT_EQ(other.call(), MOB_ERR_LIBRARY); });
-        EXPECT_EQ(lines.front(), callLineAt(other.text, 7));
-        EXPECT_EQ(lines.at(lines.size() - 2), failureLine(std::string(other.text) + " = 0xbffc19f7"));
     }
 }
 

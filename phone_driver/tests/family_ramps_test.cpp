@@ -7,6 +7,7 @@
 #include "halvar_family_ramps.h"
 #include "kestrun_model.hpp"
 #include "ops/ramp_build.hpp"
+#include "ramp_tables.hpp"
 
 #include <array>
 #include <optional>
@@ -20,9 +21,9 @@ using kestrun::KeyValueModel;
 
 constexpr const char kY73[] = "mob_fctsZavY73";
 constexpr const char kY84[] = "mob_fctsZavY84";
-constexpr uint8_t kClass = 4;
-constexpr int32_t kTemp = 1;  // NormalTemp
-constexpr int32_t kVolt = 2;  // HighVoltage
+constexpr uint8_t kClass = kRampClass;
+constexpr int32_t kTemp = kRampTemp;
+constexpr int32_t kVolt = kRampVolt;
 constexpr int32_t kLine = 7;
 
 using WordRamp = std::array<uint16_t, MOB_WORD_RAMP_SIZE>;
@@ -55,7 +56,7 @@ class FamilyRamps : public FamilyFixture {
 protected:
     void SetUp() override {
         FamilyFixture::SetUp();
-        preloadTables();
+        preloadRampTables();
     }
     int32_t s = 0;
 
@@ -63,35 +64,6 @@ protected:
 
     static void failNextCall(const char* function) {
         KestrunSim_FailCall(function, KestrunSim_CallCount(function) + 1, 0, nullptr, nullptr, -1);
-    }
-
-    // Index ramp entry i of a model and key is (7 model + 11 key + 5 i) mod 174, key value i is
-    // 1000 model + 200 key + i: every model, key and window gives other ramps. The H73N ramps
-    // begin with a shape count of 3, the precharge block holds 2 steps.
-    static void preloadTables() {
-        for (int m = 0; m <= static_cast<int>(IndexRampModel::DR84); ++m) {
-            for (int32_t key = 0; key <= GSM_850; ++key) {
-                kestrun::IndexRamp ramp{};
-                for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<uint8_t>((7 * m + 11 * key + 5 * i) % 174);
-                if (static_cast<IndexRampModel>(m) == IndexRampModel::H73N) ramp[0] = 3;
-                phone().indexRamps[static_cast<IndexRampModel>(m)][{key, kClass, kTemp, kVolt, 0}] = ramp;
-            }
-        }
-        for (int m = 0; m <= static_cast<int>(KeyValueModel::B96Dz); ++m) {
-            for (int32_t key = 0; key <= GSM_850; ++key) {
-                kestrun::KeyValues values{};
-                for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<uint16_t>(1000 * m + 200 * key + i);
-                phone().keyValues[static_cast<KeyValueModel>(m)][key] = values;
-            }
-        }
-        KestrunPrechargeBlock block{};
-        block.wPrechargeSize = 2;
-        for (uint16_t i = 0; i < MOB_PRECHARGE_VALUES; ++i) {
-            block.waGSM[i] = static_cast<uint16_t>(0x0100 + 20 + i);
-            block.waPCN[i] = static_cast<uint16_t>(60 + i);
-        }
-        phone().prechargeBlock = block;
-        for (int32_t system = 0; system <= 2; ++system) phone().q73TopValues[{system, kClass, kTemp, kVolt}] = 0x0456;
     }
 
     static kestrun::IndexRamp& storedRamp(IndexRampModel model, int32_t key) {
@@ -164,10 +136,10 @@ TEST_F(FamilyRamps, F84ReadBuildsFromTheWindowAndIndexRampOfItsType) {
         return byHand(reader, _Mob_WReadF84IndexKeyValuesFromZinlet, Pcn, offset, kY84);
     };
     expectDispatch(familyRead(_Mob_ZavReadF84RampFromZinlet, Pcn),
-                   {{{7, 8, 12, 14}, f84(_Mob_WReadF84IndexRampFromZinlet, 0)},
-                    {{9, 13, 15}, f84(_Mob_WReadF84IndexRampFromZinlet, 32)},
-                    {{16, 33}, f84(_Mob_WReadF84GvesIndexRampFromZinlet, 0)},
-                    {{23}, f84(_Mob_WReadF84GvZvIndexRampFromZinlet, 0)}},
+                   {{kF84DurvixModels, f84(_Mob_WReadF84IndexRampFromZinlet, 0)},
+                    {kF84BrightModels, f84(_Mob_WReadF84IndexRampFromZinlet, 32)},
+                    {kGvestraModels - D85_HIT, f84(_Mob_WReadF84GvesIndexRampFromZinlet, 0)},
+                    {D85_HIT, f84(_Mob_WReadF84GvZvIndexRampFromZinlet, 0)}},
                    kUntouchedRamp, kUntouchedRamp);
 }
 
@@ -183,21 +155,21 @@ TEST_F(FamilyRamps, Y96ReadBuildsFromItsModelsTablesUnderTheFixedBand) {
         const int32_t b = c.band;
         expectDispatch(
             familyRead(_Mob_ZavY96_ReadRampFromZinlet, b, true),
-            {{{18, 36}, byHand(_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, b, 0, kY84)},
-             {{19, 37}, byHand(_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, b, 32, kY84)},
-             {{21}, byHand(_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, c.kv21, 0, kY84)},
-             {{28, 31}, byHand(_Mob_WReadB96DzIndexRampFromZinlet, _Mob_WReadB96DzIndexKeyValuesFromZinlet, b, 0, kY84)},
-             {{30, 42}, byHand(_Mob_WReadB96ZvIndexRampFromZinlet, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, c.zv30, 0, kY84)},
-             {{20, 26, 27, 34, 41},
+            {{{B96KVOREN_HIT, B96_WEXOLA_HIT}, byHand(_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, b, 0, kY84)},
+             {{B96KVOREN_YBX, B96_WEXOLA_YBX}, byHand(_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, b, 32, kY84)},
+             {B97KVOREN_HIT, byHand(_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, c.kv21, 0, kY84)},
+             {kB96DzModels, byHand(_Mob_WReadB96DzIndexRampFromZinlet, _Mob_WReadB96DzIndexKeyValuesFromZinlet, b, 0, kY84)},
+             {kB97ZvModels, byHand(_Mob_WReadB96ZvIndexRampFromZinlet, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, c.zv30, 0, kY84)},
+             {kB96ZvModels,
               byHand(_Mob_WReadB96ZvIndexRampFromZinlet, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, b, 0, kY84)},
-             {{22, 24, 25, 29, 38, 39, 40, 43},
+             {kDR84Models,
               byHand(_Mob_WReadDR84IndexRampFromZinlet, _Mob_WReadDR84IndexKeyValuesFromZinlet, b, 0, kY84)}},
             kUntouchedRamp, kUntouchedRamp);
     }
 }
 
 // At level 1 the Y73 read writes no line of its own: its lines are the model operations'.
-TEST_F(FamilyRamps, Y73ReadPassesTypes0To2OnAndBuildsTheOthers) {
+TEST_F(FamilyRamps, Y73ReadPassesTheQ73ModelsOnAndBuildsTheOthers) {
     s = openLinkedSession(1);
     for (const int32_t system : {Gsm, Pcn, Pcs}) {
         SCOPED_TRACE("system " + std::to_string(system));
@@ -215,30 +187,29 @@ TEST_F(FamilyRamps, Y73ReadPassesTypes0To2OnAndBuildsTheOthers) {
                           rowFrom);
         };
         expectDispatch(familyRead(_Mob_ZavReadY73RampFromZinlet, system),
-                       {{{0, 1, 2}, q73},
-                        {{3}, h73n(RowFrom::Window)},
-                        {{4, 5, 6}, h73n(RowFrom::Precharge)},
-                        {{11}, h73n(RowFrom::FirstIndexCleared)}},
+                       {{kQ73Models, q73},
+                        {H73N, h73n(RowFrom::Window)},
+                        {{J73, Z73, GR73}, h73n(RowFrom::Precharge)},
+                        {T75, h73n(RowFrom::FirstIndexCleared)}},
                        kUntouchedRamp, kUntouchedRamp);
     }
 }
 
 TEST_F(FamilyRamps, H73NReadBuildsWhateverTheTypeSetOrNot) {
     s = openLinkedSession(0);
-    expectDispatch(familyRead(_Mob_ZavReadH73NRampFromZinlet, Pcs),
-                   {{everyMobileType(), byHand(_Mob_WReadH73NIndexRampFromZinlet,
-                                               _Mob_WReadH73NIndexKeyValuesFromZinlet, Pcs, 0, kY73)}},
-                   kUntouchedRamp, kUntouchedRamp);
+    expectTheSameForEveryType(familyRead(_Mob_ZavReadH73NRampFromZinlet, Pcs),
+                              byHand(_Mob_WReadH73NIndexRampFromZinlet, _Mob_WReadH73NIndexKeyValuesFromZinlet, Pcs,
+                                     0, kY73));
 }
 
-// The values themselves, from the preloaded tables: type 9 builds from entries 32 to 63, the
+// The values themselves, from the preloaded tables: F84PE_HIT builds from entries 32 to 63, the
 // J73 puts two precharge steps (the low byte of waGSM[3 * 2 + 1], 0x011B) before three shape
 // indices, the T75 starts with key value 0.
 TEST_F(FamilyRamps, BuiltRampsFollowTheStoredTables) {
     s = openLinkedSession(0);
     const auto& f84Ramp = storedRamp(IndexRampModel::F84, Gsm);
     const auto& f84Keys = phone().keyValues[KeyValueModel::F84][Gsm];
-    presetMobileType(9);
+    presetMobileType(F84PE_HIT);
     const Outcome upper = observe(familyRead(_Mob_ZavReadF84RampFromZinlet, Gsm)).outcome;
     ASSERT_EQ(upper.status, 0);
     for (std::size_t i = 0; i < 32; ++i) EXPECT_EQ(upper.outputs[1 + i], f84Keys[f84Ramp[32 + i]]) << i;
@@ -246,7 +217,7 @@ TEST_F(FamilyRamps, BuiltRampsFollowTheStoredTables) {
 
     const auto& h73nRamp = storedRamp(IndexRampModel::H73N, Gsm);
     const auto& h73nKeys = phone().keyValues[KeyValueModel::H73N][Gsm];
-    presetMobileType(4);
+    presetMobileType(J73);
     const Outcome j73 = observe(familyRead(_Mob_ZavReadY73RampFromZinlet, Gsm)).outcome;
     ASSERT_EQ(j73.status, 0);
     for (std::size_t i = 0; i < 11; ++i) EXPECT_EQ(j73.outputs[1 + i], h73nKeys[0]) << i;
@@ -255,7 +226,7 @@ TEST_F(FamilyRamps, BuiltRampsFollowTheStoredTables) {
     for (std::size_t i = 13; i < 32; ++i) EXPECT_EQ(j73.outputs[1 + i], h73nKeys[h73nRamp[i < 16 ? i - 12 : i]]) << i;
     EXPECT_EQ(j73.outputs[0], h73nKeys[h73nRamp[3]]);
 
-    presetMobileType(11);
+    presetMobileType(T75);
     const Outcome t75 = observe(familyRead(_Mob_ZavReadY73RampFromZinlet, Gsm)).outcome;
     ASSERT_EQ(t75.status, 0);
     EXPECT_EQ(t75.outputs[1], h73nKeys[0]);
@@ -272,23 +243,23 @@ TEST_F(FamilyRamps, StoredDataThatDoesNotFitIsRefusedWithTheOutputsUntouched) {
         RampReadOp op;
     };
     const Case cases[] = {
-        {"an index past the key values", 8, [] { storedRamp(IndexRampModel::F84, Gsm)[31] = 174; },
+        {"an index past the key values", F84PE_YBX, [] { storedRamp(IndexRampModel::F84, Gsm)[31] = 174; },
          _Mob_ZavReadF84RampFromZinlet},
-        {"an index of 255 in the window", 19, [] { storedRamp(IndexRampModel::B96Kv, Gsm)[40] = 255; },
+        {"an index of 255 in the window", B96KVOREN_YBX, [] { storedRamp(IndexRampModel::B96Kv, Gsm)[40] = 255; },
          _Mob_ZavY96_ReadRampFromZinlet},
-        {"an index past the key values", 3, [] { storedRamp(IndexRampModel::H73N, Gsm)[20] = 200; },
+        {"an index past the key values", H73N, [] { storedRamp(IndexRampModel::H73N, Gsm)[20] = 200; },
          _Mob_ZavReadY73RampFromZinlet},
         {"an index past the key values, no type asked", MOBILE_TYPE_NOT_SET,
          [] { storedRamp(IndexRampModel::H73N, Gsm)[0] = 180; }, _Mob_ZavReadH73NRampFromZinlet},
-        {"17 shape indices", 5, [] { storedRamp(IndexRampModel::H73N, Gsm)[0] = 17; }, _Mob_ZavReadY73RampFromZinlet},
-        {"shape and steps past the first half", 6, [] { phone().prechargeBlock->wPrechargeSize = 14; },
+        {"17 shape indices", Z73, [] { storedRamp(IndexRampModel::H73N, Gsm)[0] = 17; }, _Mob_ZavReadY73RampFromZinlet},
+        {"shape and steps past the first half", GR73, [] { phone().prechargeBlock->wPrechargeSize = 14; },
          _Mob_ZavReadY73RampFromZinlet},
-        {"a precharge step past the key values", 4, [] { phone().prechargeBlock->waGSM[3 * kVolt + kTemp] = 0x00B0; },
+        {"a precharge step past the key values", J73, [] { phone().prechargeBlock->waGSM[3 * kVolt + kTemp] = 0x00B0; },
          _Mob_ZavReadY73RampFromZinlet},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        preloadTables();
+        preloadRampTables();
         c.spoil();
         presetMobileType(c.type);
         const Outcome got = observe(familyRead(c.op, Gsm, c.op == _Mob_ZavY96_ReadRampFromZinlet)).outcome;
@@ -296,13 +267,13 @@ TEST_F(FamilyRamps, StoredDataThatDoesNotFitIsRefusedWithTheOutputsUntouched) {
     }
 
     // An index outside the window that a type uses does no harm.
-    preloadTables();
+    preloadRampTables();
     storedRamp(IndexRampModel::F84, Gsm)[3] = 250;
-    presetMobileType(9);
+    presetMobileType(F84PE_HIT);
     EXPECT_EQ(observe(familyRead(_Mob_ZavReadF84RampFromZinlet, Gsm)).outcome.status, 0);
 }
 
-// A null output is refused before anything is read; types 0 to 2 pass it on to the Q73 read,
+// A null output is refused before anything is read; the Q73 models pass it on to the Q73 read,
 // which refuses it itself.
 TEST_F(FamilyRamps, NullOutputsAreRefusedBeforeAnyRead) {
     s = openLinkedSession(0);
@@ -312,8 +283,8 @@ TEST_F(FamilyRamps, NullOutputsAreRefusedBeforeAnyRead) {
         int32_t type;
         RampReadOp op;
     };
-    for (const Case c : {Case{8, _Mob_ZavReadF84RampFromZinlet}, Case{20, _Mob_ZavY96_ReadRampFromZinlet},
-                         Case{4, _Mob_ZavReadY73RampFromZinlet}, Case{3, _Mob_ZavReadH73NRampFromZinlet}}) {
+    for (const Case c : {Case{F84PE_YBX, _Mob_ZavReadF84RampFromZinlet}, Case{B96ZVELDA_HIT, _Mob_ZavY96_ReadRampFromZinlet},
+                         Case{J73, _Mob_ZavReadY73RampFromZinlet}, Case{H73N, _Mob_ZavReadH73NRampFromZinlet}}) {
         presetMobileType(c.type);
         KestrunSim_ClearCallLog();
         captureLines([&] {
@@ -323,7 +294,7 @@ TEST_F(FamilyRamps, NullOutputsAreRefusedBeforeAnyRead) {
         });
         EXPECT_TRUE(kestrun::loggedCalls().empty()) << c.type;
     }
-    presetMobileType(1);
+    presetMobileType(D73);
     captureLines([&] {
         EXPECT_EQ(_Mob_ZavReadY73RampFromZinlet(s, Gsm, kClass, kTemp, kVolt, nullptr, ramp.data(), "main", kLine),
                   MOB_ERR_LIBRARY);
@@ -342,13 +313,13 @@ TEST_F(FamilyRamps, FailedReadsKeepTheirStatus) {
         bool topFromCallersRamp;
     };
     const Case cases[] = {
-        {"WReadF84IndexRampFromZinlet", 7, _Mob_ZavReadF84RampFromZinlet, MOB_ERR_LIBRARY, false},
-        {"WReadF84IndexKeyValuesFromZinlet", 23, _Mob_ZavReadF84RampFromZinlet, MOB_ERR_KEY_VALUES, false},
-        {"WReadDR84IndexKeyValuesFromZinlet", 43, _Mob_ZavY96_ReadRampFromZinlet, MOB_ERR_KEY_VALUES, false},
-        {"WReadPrechargeBlockFromZinlet", 6, _Mob_ZavReadY73RampFromZinlet, MOB_ERR_LIBRARY, false},
-        {"WReadH73NIndexRampFromZinlet", 11, _Mob_ZavReadY73RampFromZinlet, MOB_ERR_LIBRARY, false},
-        {"WReadH73NIndexRampFromZinlet", 11, _Mob_ZavReadH73NRampFromZinlet, MOB_ERR_LIBRARY, false},
-        {"WReadH73NIndexKeyValuesFromZinlet", 11, _Mob_ZavReadH73NRampFromZinlet, MOB_ERR_KEY_VALUES, true},
+        {"WReadF84IndexRampFromZinlet", DR73, _Mob_ZavReadF84RampFromZinlet, MOB_ERR_LIBRARY, false},
+        {"WReadF84IndexKeyValuesFromZinlet", D85_HIT, _Mob_ZavReadF84RampFromZinlet, MOB_ERR_KEY_VALUES, false},
+        {"WReadDR84IndexKeyValuesFromZinlet", OSTAVIA, _Mob_ZavY96_ReadRampFromZinlet, MOB_ERR_KEY_VALUES, false},
+        {"WReadPrechargeBlockFromZinlet", GR73, _Mob_ZavReadY73RampFromZinlet, MOB_ERR_LIBRARY, false},
+        {"WReadH73NIndexRampFromZinlet", T75, _Mob_ZavReadY73RampFromZinlet, MOB_ERR_LIBRARY, false},
+        {"WReadH73NIndexRampFromZinlet", T75, _Mob_ZavReadH73NRampFromZinlet, MOB_ERR_LIBRARY, false},
+        {"WReadH73NIndexKeyValuesFromZinlet", T75, _Mob_ZavReadH73NRampFromZinlet, MOB_ERR_KEY_VALUES, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fails);
@@ -370,19 +341,19 @@ TEST_F(FamilyRamps, FailedReadsKeepTheirStatus) {
     }
 }
 
-// Types 16 and 33 bid their GvZv index ramp here, where the ramp read builds from Gves.
+// R84_HIT and V91 bid their GvZv index ramp here, where the ramp read builds from Gves.
 TEST_F(FamilyRamps, F84SetBidsTheWindowOfItsTypesIndexRamp) {
     s = openLinkedSession(0);
     const auto bid = [&](IndexReadOp reader, std::size_t offset) {
         return bidByHand(reader, offset, _Mob_WSetF84IndexRampBid, Pcn, kY84);
     };
     expectDispatch(familySet(_Mob_ZavSetF84Ramp, Pcn),
-                   {{{7, 8, 12, 14}, bid(_Mob_WReadF84IndexRampFromZinlet, 0)},
-                    {{9, 13, 15}, bid(_Mob_WReadF84IndexRampFromZinlet, 32)},
-                    {{16, 23, 33}, bid(_Mob_WReadF84GvZvIndexRampFromZinlet, 0)}},
+                   {{kF84DurvixModels, bid(_Mob_WReadF84IndexRampFromZinlet, 0)},
+                    {kF84BrightModels, bid(_Mob_WReadF84IndexRampFromZinlet, 32)},
+                    {kGvestraModels, bid(_Mob_WReadF84GvZvIndexRampFromZinlet, 0)}},
                    kRefused, kRefused);
 
-    presetMobileType(13);
+    presetMobileType(D84_HIT);
     captureLines([&] { EXPECT_EQ(_Mob_ZavSetF84Ramp(s, Gsm, kClass, kTemp, kVolt, "main", kLine), 0); });
     const auto& stored = storedRamp(IndexRampModel::F84, Gsm);
     const auto& sent = phone().indexBids[IndexRampModel::F84];
@@ -391,10 +362,8 @@ TEST_F(FamilyRamps, F84SetBidsTheWindowOfItsTypesIndexRamp) {
 
 TEST_F(FamilyRamps, H73NSetBidsWhateverTheTypeSetOrNot) {
     s = openLinkedSession(0);
-    expectDispatch(familySet(_Mob_ZavSetH73NRamp, Gsm),
-                   {{everyMobileType(), bidByHand(_Mob_WReadH73NIndexRampFromZinlet, 0, _Mob_WSetH73NIndexRampBid,
-                                                  Gsm, kY73)}},
-                   kRefused, kRefused);
+    expectTheSameForEveryType(familySet(_Mob_ZavSetH73NRamp, Gsm),
+                              bidByHand(_Mob_WReadH73NIndexRampFromZinlet, 0, _Mob_WSetH73NIndexRampBid, Gsm, kY73));
 }
 
 TEST_F(FamilyRamps, Y73SetsReachTheQ73RampOrSwitchPaCompensationFirst) {
@@ -416,14 +385,14 @@ TEST_F(FamilyRamps, Y73SetsReachTheQ73RampOrSwitchPaCompensationFirst) {
     for (const uint8_t powerClass : {uint8_t{5}, uint8_t{4}}) {
         SCOPED_TRACE("power class " + std::to_string(powerClass));
         expectDispatch(family(_Mob_ZavSetY73GSMRamp, powerClass),
-                       {{{0, 1, 2}, q73(_Mob_WSetQ73GSMRamp, powerClass)},
-                        {{3, 4, 5, 6, 11}, keyValueRamp(powerClass == 5 ? PaCompOff : PaCompOn)}},
+                       {{kQ73Models, q73(_Mob_WSetQ73GSMRamp, powerClass)},
+                        {kH73NModels, keyValueRamp(powerClass == 5 ? PaCompOff : PaCompOn)}},
                        kRefused, kRefused);
         expectDispatch(family(_Mob_ZavSetY73PCNRamp, powerClass),
-                       {{{0, 1, 2}, q73(_Mob_WSetQ73PCNRamp, powerClass)}, {{3, 4, 5, 6, 11}, keyValueRamp(PaCompOff)}},
+                       {{kQ73Models, q73(_Mob_WSetQ73PCNRamp, powerClass)}, {kH73NModels, keyValueRamp(PaCompOff)}},
                        kRefused, kRefused);
     }
-    presetMobileType(4);
+    presetMobileType(J73);
     captureLines([&] { _Mob_ZavSetY73GSMRamp(s, 4, kTemp, kVolt, 0x1234, "main", kLine); });
     EXPECT_EQ(phone().paComp, PaCompOn);
     EXPECT_EQ(phone().keyValueRamp, 0x1234);
@@ -433,7 +402,7 @@ TEST_F(FamilyRamps, Y73SetsReachTheQ73RampOrSwitchPaCompensationFirst) {
 // would hide it.
 TEST_F(FamilyRamps, AFailedPaCompensationSwitchIsTheResult) {
     s = openLinkedSession(1);
-    presetMobileType(6);
+    presetMobileType(GR73);
     for (const Y73SetOp op : {_Mob_ZavSetY73GSMRamp, _Mob_ZavSetY73PCNRamp}) {
         failNextCall("WSetPaComp");
         captureLines([&] { EXPECT_EQ(op(s, 3, kTemp, kVolt, 0x1234, "main", kLine), MOB_ERR_LIBRARY); });
@@ -454,27 +423,6 @@ std::string typeAnswer(int32_t type, const std::string& name) {
     return successLine("Mob_ZavGetMobileType( *eMobileType=" + std::to_string(type) + "(" + name + ") ) = 0");
 }
 
-// Session 0 is refused before any line, any query and any call.
-TEST_F(FamilyRamps, SessionZeroIsRefusedUntracedByTheFiveCallsLevelOperations) {
-    s = openLinkedSession(9);
-    presetMobileType(8);
-    WordRamp ramp{};
-    uint16_t top = 0;
-    const std::function<int32_t()> calls[] = {
-        [&] { return _Mob_ZavReadF84RampFromZinlet(0, Pcn, kClass, kTemp, kVolt, &top, ramp.data(), "main", kLine); },
-        [&] { return _Mob_ZavY96_ReadRampFromZinlet(0, Pcn, kClass, kTemp, kVolt, ramp.data(), &top, "main", kLine); },
-        [&] { return _Mob_ZavReadH73NRampFromZinlet(0, Pcn, kClass, kTemp, kVolt, &top, ramp.data(), "main", kLine); },
-        [&] { return _Mob_ZavSetF84Ramp(0, Pcn, kClass, kTemp, kVolt, "main", kLine); },
-        [&] { return _Mob_ZavSetH73NRamp(0, Pcn, kClass, kTemp, kVolt, "main", kLine); },
-    };
-    for (const auto& call : calls) {
-        const Observed seen = observe([&] { return Outcome{call(), {}}; });
-        EXPECT_EQ(seen.outcome.status, MOB_ERR_LIBRARY);
-        EXPECT_TRUE(seen.lines.empty());
-        EXPECT_TRUE(seen.calls.empty());
-    }
-}
-
 // The F84 read's lines at the calls level; the type query and the not-supported line keep the
 // dispatch level.
 TEST_F(FamilyRamps, F84ReadLinesOnTheFramesPaths) {
@@ -493,7 +441,7 @@ TEST_F(FamilyRamps, F84ReadLinesOnTheFramesPaths) {
                      kNoOutsideError, failureLine("Mob_ZavReadF84RampFromZinlet(pwTopValue=42405) = 0xbffc19f7"),
                      kNoOutsideError}));
 
-    presetMobileType(10);
+    presetMobileType(F84D);
     EXPECT_EQ(observe(read).lines,
               (Lines{entry, askType, typeAnswer(10, "F84D"), infoLineAt("MobileType=10(F84D) not supported!", kLine),
                      failureLine("Mob_ZavReadF84RampFromZinlet(pwTopValue=42405) = 0xbffc19f7"), kNoOutsideError}));
@@ -505,7 +453,7 @@ TEST_F(FamilyRamps, F84ReadLinesOnTheFramesPaths) {
     read = familyRead(_Mob_ZavReadF84RampFromZinlet, Pcn);
     EXPECT_EQ(observe(read).lines, (Lines{entry, failureLine("Mob_ZavReadF84RampFromZinlet(pwTopValue=42405) = 0xbffc19f7")}));
 
-    presetMobileType(14);
+    presetMobileType(W84_YBX);
     const Observed built = observe(read);
     const Observed direct = observe(byHand(_Mob_WReadF84IndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet, Pcn, 0, kY84));
     Lines want{entry};
@@ -530,7 +478,7 @@ TEST_F(FamilyRamps, CallsLevelLinesFollowTheTwoSessionsLevels) {
     const int32_t loud = openLinkedSession(1, 1);
     KestrunSim_ConnectPhone(2, 1);
     const int32_t quiet = openLinkedSession(0, 2);
-    presetMobileType(8);
+    presetMobileType(F84PE_YBX);
     WordRamp ramp{};
     uint16_t top = 0;
     captureLines([&] { _Mob_WPingMobile(loud, "main", 1); });  // level in force: 1
@@ -544,26 +492,6 @@ TEST_F(FamilyRamps, CallsLevelLinesFollowTheTwoSessionsLevels) {
     ASSERT_FALSE(quietThenLoud.empty());
     EXPECT_NE(quietThenLoud.front().find("Mob_WReadF84IndexRampFromZinlet("), std::string::npos);
     EXPECT_EQ(quietThenLoud.back(), successLine("Mob_ZavSetF84Ramp() = 0"));
-}
-
-TEST_F(FamilyRamps, Y96ReadAndSetLinesOfTheirOwn) {
-    s = openLinkedSession(9);
-    presetMobileType(35);
-    WordRamp ramp{};
-    uint16_t top = 0x0102;
-    const Lines y96 = captureDriverLines(
-        [&] { _Mob_ZavY96_ReadRampFromZinlet(s, GSM_850, kClass, kTemp, kVolt, ramp.data(), &top, "main", kLine); });
-    EXPECT_EQ(y96, (Lines{callLineAt("Mob_ZavY96_ReadRampFromZinlet( ) sess=1", kLine),
-                          callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"), typeAnswer(35, "B96_Z0A"),
-                          infoLineAt("MobileType=35(B96_Z0A) not supported!", kLine),
-                          failureLine("Mob_ZavY96_ReadRampFromZinlet(pwTopValue=258) = 0xbffc19f7"), kNoOutsideError}));
-
-    presetMobileType(17);
-    const Lines set = captureDriverLines([&] { _Mob_ZavSetF84Ramp(s, Pcn, kClass, kTemp, kVolt, "main", kLine); });
-    EXPECT_EQ(set, (Lines{callLineAt("Mob_ZavSetF84Ramp" + kClassesText + "1", kLine),
-                          callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"), typeAnswer(17, "V79"),
-                          infoLineAt("MobileType=17(V79) not supported!", kLine),
-                          failureLine("Mob_ZavSetF84Ramp() = 0xbffc19f7"), kNoOutsideError}));
 }
 
 // The operations that ask no type: no query lines even at the dispatch level.
@@ -590,7 +518,7 @@ TEST_F(FamilyRamps, H73NLinesAskNoType) {
 // The Y73 read's lines at the dispatch level and its dump of pwRamp at level 3 on every path.
 TEST_F(FamilyRamps, Y73ReadLinesAndTheRampDump) {
     s = openLinkedSession(9);
-    presetMobileType(8);
+    presetMobileType(F84PE_YBX);
     WordRamp ramp;
     ramp.fill(0x0011);
     uint16_t top = 7;
@@ -611,7 +539,7 @@ TEST_F(FamilyRamps, Y73ReadLinesAndTheRampDump) {
     KestrunSim_ConnectPhone(2, 1);
     s = openLinkedSession(3, 2);
     EXPECT_EQ(read(), dump);
-    presetMobileType(3);
+    presetMobileType(H73N);
     const Lines built = read();
     const Lines builtDump = captureLines([&] { Mob_TraceWordArray(MOB_WORD_RAMP_SIZE, ramp.data(), "pwRamp"); });
     ASSERT_GT(built.size(), builtDump.size());

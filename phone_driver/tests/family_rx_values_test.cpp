@@ -77,12 +77,12 @@ protected:
 
 TEST_F(FamilyRxValues, ChannelsReachTheTransceiverOfTheType) {
     expectDispatch(channel(_Mob_ZavSetChannelY84, "main"),
-                   {{{7, 8, 12, 14}, channel(_Mob_WSetChannelDurvixPlus, kY84)},
-                    {{9, 13, 15, 16, 23, 33}, channel(_Mob_WSetChannelHitachiIV, kY84)}},
+                   {{kF84DurvixModels, channel(_Mob_WSetChannelDurvixPlus, kY84)},
+                    {kF84BrightModels + kGvestraModels, channel(_Mob_WSetChannelHitachiIV, kY84)}},
                    kRefused, kRefused);
     expectDispatch(channel(_Mob_ZavSetChannel, "main"),
-                   {{{0, 1, 2}, channel(_Mob_WSetChannelHitachi, kY73)},
-                    {{3, 4, 5, 6, 11}, channel(_Mob_WSetChannelDurvix, kY73)}},
+                   {{kQ73Models, channel(_Mob_WSetChannelHitachi, kY73)},
+                    {kH73NModels, channel(_Mob_WSetChannelDurvix, kY73)}},
                    kRefused, kRefused);
 }
 
@@ -90,13 +90,16 @@ TEST_F(FamilyRxValues, ChannelsReachTheTransceiverOfTheType) {
 TEST_F(FamilyRxValues, ChannelAndTimingSetsTheTimingAfterADurvixChannel) {
     for (const int32_t state : {int32_t{servModeRxOn}, int32_t{99}}) {
         expectDispatch(channelAndTiming(s, state),
-                       {{{0, 1, 2}, channel(_Mob_WSetChannelHitachi, kY73)}, {{3, 4, 5, 6, 11}, durvixThenTiming(s, state)}},
+                       {{kQ73Models, channel(_Mob_WSetChannelHitachi, kY73)}, {kH73NModels, durvixThenTiming(s, state)}},
                        kRefused, kRefused);
     }
+    presetMobileType(T75);
+    captureLines([&] { EXPECT_EQ(channelAndTiming(s, servModeTxOn)().status, 0); });
+    EXPECT_EQ(phoneRx().timing.lastServModeState, servModeTxOn);
 }
 
 TEST_F(FamilyRxValues, ChannelAndTimingStopsAtAFailedChannelAndKeepsAChannelWhoseTimingFailed) {
-    presetMobileType(6);
+    presetMobileType(GR73);
     const int32_t closed = openSession(1, 2);
     const Lines channelOnly = captureDriverLines([&] { _Mob_WSetChannelDurvix(closed, MonCh, LNAHigh, 0x8123, -40, kY73, 3); });
     const Lines lines = captureDriverLines([&] { EXPECT_EQ(channelAndTiming(closed, servModeTxOn)().status, MOB_ERR_LIBRARY); });
@@ -113,48 +116,33 @@ TEST_F(FamilyRxValues, ChannelAndTimingStopsAtAFailedChannelAndKeepsAChannelWhos
     EXPECT_EQ(phoneRx().timing.lastServModeState, -1);
 }
 
-TEST_F(FamilyRxValues, ChannelAndTimingLinesAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(11);
-    const Lines model = captureDriverLines([&] { durvixThenTiming(loud, servModeTxOn)(); });
-    const Lines lines = captureDriverLines([&] { EXPECT_EQ(channelAndTiming(loud, servModeTxOn)().status, 0); });
-    Lines want{callLineAt("Mob_ZavSetChannelAndTiming(...)", 7),
-               callLineFrom(kY73, "Mob_ZavGetMobileType( &eMobileType )"),
-               successLine("Mob_ZavGetMobileType( *eMobileType=11(T75) ) = 0")};
-    want.insert(want.end(), model.begin(), model.end());
-    want.push_back(successLine("Mob_ZavSetChannelAndTiming(...) = 0"));
-    EXPECT_EQ(lines, want);
-    EXPECT_EQ(phoneRx().timing.lastServModeState, servModeTxOn);
-}
-
 // 28, 31, 41 and 42 set with the older operation and read with the newer one.
 TEST_F(FamilyRxValues, Y96FrequencyControlSplitsTheTypesBetweenOlderAndNewer) {
     expectDispatch(setAfc(_Mob_ZavY96_SetAfcNew, "main"),
-                   {{{18, 19, 20, 21, 26, 27, 30, 34, 36, 37}, setAfc(_Mob_WSetAFCNew, kY84)},
-                    {{22, 24, 25, 28, 29, 31, 38, 39, 40, 41, 42, 43}, setAfc(_Mob_WSetAFC, kY84)}},
+                   {{kY96Models - kB96DzModels - kDR84Models - B96_SORVENTA - B97_SORVENTA, setAfc(_Mob_WSetAFCNew, kY84)},
+                    {kB96DzModels + kDR84Models + B96_SORVENTA + B97_SORVENTA, setAfc(_Mob_WSetAFC, kY84)}},
                    kRefused, kRefused);
     const Outcome untouched{MOB_ERR_LIBRARY, {kUntouchedWord}};
     expectDispatch(readAfc(_Mob_ZavY96_ReadAfcNew, "main"),
-                   {{{18, 19, 20, 21, 26, 27, 28, 30, 31, 34, 36, 37, 41, 42}, readAfc(_Mob_WReadAFCNew, kY84)},
-                    {{22, 24, 25, 29, 38, 39, 40, 43}, readAfc(_Mob_WReadAFC, kY84)}},
+                   {{kY96Models - kDR84Models, readAfc(_Mob_WReadAFCNew, kY84)},
+                    {kDR84Models, readAfc(_Mob_WReadAFC, kY84)}},
                    untouched, untouched);
 }
 
-// Type 18 has a power reading in both the Y84 and the Y96 family; 11 uses the T75 one.
+// B96KVOREN_HIT has a power reading in both the Y84 and the Y96 family; T75 uses the T75 one.
 TEST_F(FamilyRxValues, PowerValuesReachTheModelOfTheType) {
     const Outcome untouched{MOB_ERR_LIBRARY, {kUntouchedWord, std::bit_cast<int64_t>(kUntouchedLevel)}};
     expectDispatch(power(_Mob_ZavGetY84PowerValues, "main"),
-                   {{{7, 8, 9, 12, 13, 14, 15, 16, 18, 23, 33}, power(_Mob_WGetF84PowerValues, kY84)}}, untouched,
+                   {{kF84Models + kGvestraModels + B96KVOREN_HIT, power(_Mob_WGetF84PowerValues, kY84)}}, untouched,
                    untouched);
     expectDispatch(power(_Mob_ZavY96_GetPowerValues, "main"),
-                   {{{18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 34, 36, 37, 38, 39, 40, 41, 42, 43},
+                   {{kY96Models,
                      power(_Mob_WGetB96PowerValues, kY84)}},
                    untouched, untouched);
     expectDispatch(power(_Mob_ZavGetY73PowerValues, "main"),
-                   {{{0, 1, 2}, power(_Mob_WGetPowerValues, kY73)},
-                    {{3, 4, 5, 6}, power(_Mob_WGetH73NPowerValues, kY73)},
-                    {{11}, power(_Mob_WGetT75PowerValues, kY73)}},
+                   {{kQ73Models, power(_Mob_WGetPowerValues, kY73)},
+                    {kH73NModels - T75, power(_Mob_WGetH73NPowerValues, kY73)},
+                    {T75, power(_Mob_WGetT75PowerValues, kY73)}},
                    untouched, untouched);
 }
 

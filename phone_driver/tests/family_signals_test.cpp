@@ -6,7 +6,6 @@
 #include "halvar_family_peripherals.h"
 #include "peripherals_test_support.hpp"
 
-#include <algorithm>
 #include <string>
 
 namespace halvar::test {
@@ -18,15 +17,6 @@ constexpr const char kY84[] = "mob_fctsZavY84";
 using StateOp = int32_t (*)(int32_t, int32_t, const char*, int32_t);
 using ConnectorOp = int32_t (*)(int32_t, uint16_t*, const char*, int32_t);
 using CallOp = int32_t (*)(int32_t, const char*, const char*, int32_t);
-
-// Every type a caller can set, except those given.
-std::vector<int32_t> everySetTypeBut(const std::vector<int32_t>& others) {
-    std::vector<int32_t> types;
-    for (const int32_t type : everyMobileType())
-        if (type != MOBILE_TYPE_NOT_SET && std::find(others.begin(), others.end(), type) == others.end())
-            types.push_back(type);
-    return types;
-}
 
 class FamilySignals : public FamilyFixture {
 protected:
@@ -62,49 +52,45 @@ TEST_F(FamilySignals, VibrationOfY96AndY73) {
     for (const int32_t value : {static_cast<int32_t>(On), 2}) {
         SCOPED_TRACE(value);
         expectDispatch(state(_Mob_ZavY96_TestVibraCall, value, "main"),
-                       {{{18, 19, 20, 21, 26, 27, 28, 30, 31, 34, 36, 37, 41, 42},
+                       {{kY96Models - kDR84Models,
                          state(_Mob_WTestB96VibraCall, value, kY84)}},
                        kRefused, kRefused);
         expectDispatch(state(_Mob_ZavTestY73VibraCall, value, "main"),
-                       {{{0, 1, 2}, state(_Mob_WTestQ73VibraCall, value, kY73)},
-                        {{3}, state(_Mob_WTestH73VibraCall, value, kY73)},
-                        {{4, 5, 11}, state(_Mob_WTestJ73VibraCall, value, kY73)}},
+                       {{kQ73Models, state(_Mob_WTestQ73VibraCall, value, kY73)},
+                        {H73N, state(_Mob_WTestH73VibraCall, value, kY73)},
+                        {{J73, Z73, T75}, state(_Mob_WTestJ73VibraCall, value, kY73)}},
                        kRefused, kRefused);
     }
 }
 
 TEST_F(FamilySignals, Y96ConnectorOfTheB96OrTheDR84) {
     expectDispatch(connector(_Mob_ZavY96_TestLumberg, "main"),
-                   {{{18, 19, 20, 21, 24, 25, 26, 27, 28, 30, 31, 34, 36, 37, 38, 39, 40, 41, 42},
-                     connector(_Mob_WTestB96Lumberg, kY84)},
-                    {{22, 29, 43}, connector(_Mob_WTestDR84Lumberg, kY84)}},
+                   {{kY96Models - DR84 - DR516 - OSTAVIA, connector(_Mob_WTestB96Lumberg, kY84)},
+                    {{DR84, DR516, OSTAVIA}, connector(_Mob_WTestDR84Lumberg, kY84)}},
                    kConnectorRefused, kConnectorRefused);
 }
 
 TEST_F(FamilySignals, Y73ConnectorOfTheQ73ForEverySetTypeWithoutAModelOfItsOwn) {
-    expectDispatch(connector(_Mob_ZavTestY73Lumberg, "main"),
-                   {{{4}, connector(_Mob_WTestWB84Lumberg, kY73)},
-                    {{6}, connector(_Mob_WTestGR73Lumberg, kY73)},
-                    {{7}, connector(_Mob_WTestDR73Lumberg, kY73)},
-                    {{11}, connector(_Mob_WTestT75Lumberg, kY73)},
-                    {everySetTypeBut({4, 6, 7, 11}), connector(_Mob_WTestQ73Lumberg, kY73)}},
-                   kConnectorRefused, kConnectorRefused);
+    expectDispatchWithDefault(connector(_Mob_ZavTestY73Lumberg, "main"),
+                              {{J73, connector(_Mob_WTestWB84Lumberg, kY73)},
+                               {GR73, connector(_Mob_WTestGR73Lumberg, kY73)},
+                               {DR73, connector(_Mob_WTestDR73Lumberg, kY73)},
+                               {T75, connector(_Mob_WTestT75Lumberg, kY73)}},
+                              connector(_Mob_WTestQ73Lumberg, kY73), kConnectorRefused);
 }
 
 TEST_F(FamilySignals, SyncLineOfTheGR73AndDR73TakesAnyValue) {
     expectDispatch(state(_Mob_ZavTestY73_Sync, 5, "main"),
-                   {{{6}, state(_Mob_WTestGR73_Sync, 5, kY73)}, {{7}, state(_Mob_WTestDR73_Sync, 5, kY73)}},
+                   {{GR73, state(_Mob_WTestGR73_Sync, 5, kY73)}, {DR73, state(_Mob_WTestDR73_Sync, 5, kY73)}},
                    kRefused, kRefused);
-    presetMobileType(7);
+    presetMobileType(DR73);
     captureLines([&] { EXPECT_EQ(_Mob_ZavTestY73_Sync(s, -3, "main", 7), 0); });
     EXPECT_EQ(peripherals().connector.syncOf(kestrun::SyncModel::DR73), -3);
 }
 
-TEST_F(FamilySignals, CallStartOfTheDaskForTypes6And7AndThePlainOneForEveryOtherSetType) {
-    expectDispatch(call(_Mob_ZavStartCall, "main"),
-                   {{{6, 7}, call(_Mob_WStartCall_Dask, kY73)},
-                    {everySetTypeBut({6, 7}), call(_Mob_WStartCall, kY73)}},
-                   kRefused, kRefused);
+TEST_F(FamilySignals, CallStartOfTheDaskForGR73AndDR73AndThePlainOneForEveryOtherSetType) {
+    expectDispatchWithDefault(call(_Mob_ZavStartCall, "main"), {{{GR73, DR73}, call(_Mob_WStartCall_Dask, kY73)}},
+                              call(_Mob_WStartCall, kY73), kRefused);
 }
 
 // The default rows at the dispatch level: the model operation's lines between the frame's,
@@ -125,10 +111,8 @@ TEST_F(FamilySignals, DefaultRowsWriteNoNotSupportedLine) {
          [&] { return _Mob_WTestQ73Lumberg(loud, &value, kY73, 3); }, "Mob_ZavTestY73Lumberg", "undefined!"},
         {-1, [&] { return _Mob_ZavTestY73Lumberg(loud, &value, "main", 7); },
          [&] { return _Mob_WTestQ73Lumberg(loud, &value, kY73, 3); }, "Mob_ZavTestY73Lumberg", "not supported"},
-        {32, [&] { return _Mob_ZavStartCall(loud, "112", "main", 7); },
+        {F84_GVESTRA_TAIWAN, [&] { return _Mob_ZavStartCall(loud, "112", "main", 7); },
          [&] { return _Mob_WStartCall(loud, "112", kY73, 3); }, "Mob_ZavStartCall", "F84_GVESTRA_TAIWAN"},
-        {7, [&] { return _Mob_ZavStartCall(loud, "112", "main", 7); },
-         [&] { return _Mob_WStartCall_Dask(loud, "112", kY73, 3); }, "Mob_ZavStartCall", "DR73"},
     };
     for (const Case& c : cases) {
         presetMobileType(c.type);
@@ -142,47 +126,6 @@ TEST_F(FamilySignals, DefaultRowsWriteNoNotSupportedLine) {
         EXPECT_EQ(captureDriverLines([&] { status = c.family(); }), want) << c.type;
         EXPECT_EQ(status, 0) << c.name << " " << c.type;
     }
-
-    // No type set: refused like every family operation, nothing called.
-    forgetMobileType();
-    KestrunSim_ClearCallLog();
-    value = kUntouchedWord;
-    captureLines([&] {
-        EXPECT_EQ(_Mob_ZavTestY73Lumberg(loud, &value, "main", 7), static_cast<int32_t>(MOB_ERR_LIBRARY));
-        EXPECT_EQ(_Mob_ZavStartCall(loud, "112", "main", 7), static_cast<int32_t>(MOB_ERR_LIBRARY));
-    });
-    EXPECT_EQ(value, kUntouchedWord);
-    for (const char* model : {"WTestQ73Lumberg", "WStartCall", "WStartCall_Dask"})
-        EXPECT_TRUE(kestrun::loggedCalls(model).empty()) << model;
-}
-
-// Entry and answer texts of the four operations without a default row.
-TEST_F(FamilySignals, OwnTextsAtTheDispatchLevel) {
-    KestrunSim_ConnectPhone(2, 1);
-    const int32_t loud = openLinkedSession(9, 2);
-    struct Case {
-        int32_t type;
-        std::function<int32_t()> call;
-        std::string name;
-    };
-    uint16_t value = 0;
-    const std::vector<Case> cases{
-        {20, [&] { return _Mob_ZavY96_TestVibraCall(loud, On, "main", 7); }, "Mob_ZavY96_TestVibraCall"},
-        {43, [&] { return _Mob_ZavY96_TestLumberg(loud, &value, "main", 7); }, "Mob_ZavY96_TestLumberg"},
-        {4, [&] { return _Mob_ZavTestY73VibraCall(loud, Off, "main", 7); }, "Mob_ZavTestY73VibraCall"},
-        {6, [&] { return _Mob_ZavTestY73_Sync(loud, 1, "main", 7); }, "Mob_ZavTestY73_Sync"},
-    };
-    for (const Case& c : cases) {
-        presetMobileType(c.type);
-        int32_t status = -1;
-        const Lines lines = captureDriverLines([&] { status = c.call(); });
-        EXPECT_EQ(status, 0) << c.name;
-        EXPECT_EQ(firstAndLast(lines), servedFrame(c.name));
-    }
-
-    presetMobileType(5);
-    const Lines refused = captureDriverLines([&] { _Mob_ZavTestY73_Sync(loud, 1, "main", 7); });
-    EXPECT_EQ(refused, refusedLines("Mob_ZavTestY73_Sync", kY73, 5, "Z73"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "kestrun_call_log.hpp"
 #include "mobile_type_fixture.hpp"
+#include "ops/phone_models.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace halvar::test {
+
+using namespace ::halvar::model;
 
 // The types a table test goes over: a negative value, every named value, the unset value.
 inline std::vector<int32_t> everyMobileType() {
@@ -38,7 +41,7 @@ using Call = std::function<Outcome()>;
 // The types of one row and the call of the model operation that serves them, with the
 // arguments that must reach it; an empty call for a row that answers without one.
 struct Route {
-    std::vector<int32_t> types;
+    TypeSet types;
     Call direct;
 };
 
@@ -64,16 +67,42 @@ protected:
     // the frame's refusal) without any call; an unset type gives unset.
     static void expectDispatch(const Call& family, const std::vector<Route>& routes, const Outcome& unlisted,
                                const Outcome& unset) {
+        compareDispatch(family, routes, Call{}, unlisted, unset);
+    }
+
+    // The same for an operation that serves every set type that no route lists through
+    // byDefault.
+    static void expectDispatchWithDefault(const Call& family, const std::vector<Route>& routes,
+                                          const Call& byDefault, const Outcome& unset) {
+        compareDispatch(family, routes, byDefault, Outcome{}, unset);
+    }
+
+    // For an operation that asks no type: every type, set or not, does what direct does.
+    static void expectTheSameForEveryType(const Call& family, const Call& direct) {
+        for (const int32_t type : everyMobileType()) {
+            presetMobileType(type);
+            const Observed got = observe(family);
+            const Observed want = observe(direct);
+            EXPECT_EQ(got.outcome, want.outcome) << "mobile type " << type;
+            EXPECT_EQ(got.lines, want.lines) << "mobile type " << type;
+            EXPECT_EQ(got.calls, want.calls) << "mobile type " << type;
+        }
+    }
+
+private:
+    static void compareDispatch(const Call& family, const std::vector<Route>& routes, const Call& byDefault,
+                                const Outcome& unlisted, const Outcome& unset) {
         for (const int32_t type : everyMobileType()) {
             presetMobileType(type);
             const Route* route = nullptr;
             for (const Route& r : routes)
-                for (const int32_t t : r.types)
-                    if (t == type) route = &r;
+                if (r.types.contains(type)) route = &r;
             const Observed got = observe(family);
             Observed want;
             if (route != nullptr && route->direct) {
                 want = observe(route->direct);
+            } else if (route == nullptr && byDefault && type != MOBILE_TYPE_NOT_SET) {
+                want = observe(byDefault);
             } else {
                 want.outcome = type == MOBILE_TYPE_NOT_SET ? unset : route != nullptr ? Outcome{0, unset.outputs} : unlisted;
             }
@@ -83,24 +112,6 @@ protected:
         }
     }
 };
-
-// The first and the last line at the dispatch level of a family operation (its text name) that
-// serves the type with success, called from "main" line 7; between them the model operation's.
-inline Lines servedFrame(const std::string& name) {
-    return Lines{callLineAt(name + "(...)", 7), successLine(name + "(...) = 0")};
-}
-inline Lines firstAndLast(const Lines& lines) { return lines.empty() ? Lines{} : Lines{lines.front(), lines.back()}; }
-
-// The lines at the dispatch level of a family operation (its text name) that refuses the set
-// type, called from "main" line 7.
-inline Lines refusedLines(const std::string& name, const std::string& module, int32_t type,
-                          const std::string& typeName) {
-    const std::string typeText = std::to_string(type) + "(" + typeName + ")";
-    return Lines{callLineAt(name + "(...)", 7), callLineFrom(module, "Mob_ZavGetMobileType( &eMobileType )"),
-                 successLine("Mob_ZavGetMobileType( *eMobileType=" + typeText + " ) = 0"),
-                 infoLineAt("MobileType=" + typeText + " not supported!", 7),
-                 failureLine(name + "(...) = 0xbffc19f7"), kNoOutsideError};
-}
 
 inline void PrintTo(const Outcome& o, std::ostream* out) {
     *out << "status " << std::hex << o.status << std::dec << ", outputs {";

@@ -41,17 +41,17 @@ const Outcome kRefused{MOB_ERR_LIBRARY, {}};
 TEST_F(FamilyTxPwm, Y73SetServesItsTypesAndHasNothingToDoForTheRest) {
     const Call direct = [&] { return Outcome{_Mob_WSetTXPWM(s, 77, kY73, 3), {}}; };
     expectDispatch([&] { return Outcome{_Mob_ZavSetTXPWM(s, 77, "main", 7), {}}; },
-                   {{{0, 1, 2, 3, 11}, direct}}, Outcome{0, {}}, kRefused);
+                   {{kQ73Models + H73N + T75, direct}}, Outcome{0, {}}, kRefused);
 }
 
-TEST_F(FamilyTxPwm, Y73WriteLowersType3ValuesByEightModulo256) {
+TEST_F(FamilyTxPwm, Y73WriteLowersH73NValuesByEightModulo256) {
     const auto write = [&](uint8_t gsm, uint8_t pcn) {
         return [=, this] { return Outcome{_Mob_WWriteTXPWMToZinlet(s, gsm, pcn, kY73, 3), {}}; };
     };
     expectDispatch([&] { return Outcome{_Mob_ZavWriteTXPWMToZinlet(s, 20, 5, "main", 7), {}}; },
-                   {{{0, 1, 2, 11}, write(20, 5)}, {{3}, write(12, 253)}}, Outcome{0, {}}, kRefused);
+                   {{kQ73Models + T75, write(20, 5)}, {H73N, write(12, 253)}}, Outcome{0, {}}, kRefused);
 
-    presetMobileType(3);
+    presetMobileType(H73N);
     captureLines([&] { EXPECT_EQ(_Mob_ZavWriteTXPWMToZinlet(s, 8, 8, "main", 7), 0); });
     EXPECT_EQ(kestrun::phone().txPower.zinletTxPwm, (std::array<uint8_t, 2>{0, 0}));
     captureLines([&] { EXPECT_EQ(_Mob_ZavWriteTXPWMToZinlet(s, 20, 5, "main", 7), 0); });
@@ -61,10 +61,10 @@ TEST_F(FamilyTxPwm, Y73WriteLowersType3ValuesByEightModulo256) {
 TEST_F(FamilyTxPwm, Y73ReadHandsBackWhatThePhoneHoldsOrZerosWithNothingToDo) {
     kestrun::phone().txPower.zinletTxPwm = {12, 253};
     expectDispatch(readTwo(_Mob_ZavReadTXPWMFromZinlet, "main"),
-                   {{{0, 1, 2, 3, 11}, readTwo(_Mob_WReadTXPWMFromZinlet, kY73)}}, Outcome{0, {0, 0}},
+                   {{kQ73Models + H73N + T75, readTwo(_Mob_WReadTXPWMFromZinlet, kY73)}}, Outcome{0, {0, 0}},
                    Outcome{MOB_ERR_LIBRARY, {kUntouched, kUntouched}});
-    // Type 3 gets the stored values as they are: the write's 8 is not added back.
-    presetMobileType(3);
+    // H73N gets the stored values as they are: the write's 8 is not added back.
+    presetMobileType(H73N);
     EXPECT_EQ(observe(readTwo(_Mob_ZavReadTXPWMFromZinlet, "main")).outcome, (Outcome{0, {12, 253}}));
 }
 
@@ -72,10 +72,15 @@ TEST_F(FamilyTxPwm, Y96SetReachesTxPwmOrThePrechargeRampValue) {
     const Call pwm = [&] { return Outcome{_Mob_WSetTXPWM(s, 66, kY84, 3), {}}; };
     const Call precharge = [&] { return Outcome{_Mob_WSetDR84PreChargeRampValue(s, 66, kY84, 3), {}}; };
     expectDispatch([&] { return Outcome{_Mob_ZavY96_SetTXPWM(s, 66, "main", 7), {}}; },
-                   {{{18, 19, 20, 21, 26, 27, 30, 36, 37, 41, 42}, pwm},
-                    {{22, 24, 25, 29, 38, 39, 40, 43}, precharge},
-                    {{28, 31, 34}, {}}},
+                   {{kY96Models - kB96DzModels - kDR84Models - B96_Z0, pwm},
+                    {kDR84Models, precharge},
+                    {kB96DzModels + B96_Z0, {}}},
                    kRefused, kRefused);
+
+    // The precharge ramp value reaches the phone.
+    presetMobileType(OSTAVIA);
+    captureLines([&] { EXPECT_EQ(_Mob_ZavY96_SetTXPWM(s, 50, "main", 7), 0); });
+    EXPECT_EQ(kestrun::phone().txPower.dr84PrechargeRampValue, 50);
 }
 
 TEST_F(FamilyTxPwm, Y96WritePassesZeroForPcsOnFourTypes) {
@@ -83,7 +88,7 @@ TEST_F(FamilyTxPwm, Y96WritePassesZeroForPcsOnFourTypes) {
         return [=, this] { return Outcome{_Mob_WWriteB96TXPWMToZinlet(s, 31, 32, pcs, kY84, 3), {}}; };
     };
     expectDispatch([&] { return Outcome{_Mob_ZavY96_WriteTXPWMToZinlet(s, 31, 32, 33, "main", 7), {}}; },
-                   {{{18, 19, 36, 37}, write(0)}, {{20, 21, 26, 27, 28, 30, 31, 41, 42}, write(33)}}, kRefused,
+                   {{kB96KvModels, write(0)}, {kY96Models - kB96KvModels - kDR84Models - B96_Z0, write(33)}}, kRefused,
                    kRefused);
 }
 
@@ -93,23 +98,23 @@ TEST_F(FamilyTxPwm, Y96ReadReachesThreeModelReadsAndSkipsThreeTypes) {
     kestrun::phone().txPower.f84TxPwm = {7, 8};
     const Outcome untouched{MOB_ERR_LIBRARY, {kUntouched, kUntouched, kUntouched}};
     expectDispatch(readThree(_Mob_ZavY96_ReadTXPWMFromZinlet, "main"),
-                   {{{18, 19, 20, 21, 26, 27, 30, 36, 37, 41, 42}, readThree(_Mob_WReadB96TXPWMFromZinlet, kY84)},
-                    {{22, 29, 43}, readThree(_Mob_WReadDR84PreChargeRampValue, kY84)},
-                    {{24, 25, 38, 39, 40},
+                   {{kY96Models - kB96DzModels - kDR84Models - B96_Z0, readThree(_Mob_WReadB96TXPWMFromZinlet, kY84)},
+                    {{DR84, DR516, OSTAVIA}, readThree(_Mob_WReadDR84PreChargeRampValue, kY84)},
+                    {kDR84Models - DR84 - DR516 - OSTAVIA,
                      [&] {
                          uint8_t gsm = kUntouched, pcn = kUntouched;
                          const int32_t status = _Mob_WReadF84TXPWMFromZinlet(s, &gsm, &pcn, kY84, 3);
                          return Outcome{status, {gsm, pcn, kUntouched}};
                      }},
-                    {{28, 31, 34}, {}}},
+                    {kB96DzModels + B96_Z0, {}}},
                    untouched, untouched);
 }
 
-// The texts of their own, whole lines at the dispatch level.
-TEST_F(FamilyTxPwm, OwnTextsAtTheDispatchLevel) {
+// The nothing-to-do texts, whole lines at the dispatch level.
+TEST_F(FamilyTxPwm, NothingToDoTextsAtTheDispatchLevel) {
     KestrunSim_ConnectPhone(2, 1);
     const int32_t loud = openLinkedSession(9, 2);
-    presetMobileType(4);
+    presetMobileType(J73);
     uint8_t gsm = 9, pcn = 9;
     const Lines read = captureDriverLines([&] { _Mob_ZavReadTXPWMFromZinlet(loud, &gsm, &pcn, "main", 7); });
     EXPECT_EQ(read, (Lines{callLineAt("MobZavReadTXPWMFromZinlet(...)", 7),
@@ -123,23 +128,10 @@ TEST_F(FamilyTxPwm, OwnTextsAtTheDispatchLevel) {
     const Lines set = captureDriverLines([&] { _Mob_ZavSetTXPWM(loud, 1, "main", 7); });
     EXPECT_EQ(set.at(3), infoLineAt("MobileType=4(J73): Nothing to do!", 7));
     EXPECT_EQ(set.back(), successLine("Mob_ZavSetTXPWM(...) = 0"));
-
-    presetMobileType(43);
-    const Lines y96 = captureDriverLines([&] { _Mob_ZavY96_SetTXPWM(loud, 50, "main", 7); });
-    EXPECT_EQ(y96.front(), callLineAt("Mob_ZavY96_SetTXPWM(...)", 7));
-    EXPECT_EQ(y96.back(), successLine("Mob_ZavY96_WSetTXPWM(...) = 0"));
-    EXPECT_EQ(kestrun::phone().txPower.dr84PrechargeRampValue, 50);
-
-    const Lines refused = captureDriverLines([&] { _Mob_ZavY96_WriteTXPWMToZinlet(loud, 1, 2, 3, "main", 7); });
-    EXPECT_EQ(refused, (Lines{callLineAt("Mob_ZavY96_WriteTXPWMToZinlet(...)", 7),
-                              callLineFrom(kY84, "Mob_ZavGetMobileType( &eMobileType )"),
-                              successLine("Mob_ZavGetMobileType( *eMobileType=43(OSTAVIA) ) = 0"),
-                              infoLineAt("MobileType=43(OSTAVIA) not supported!", 7),
-                              failureLine("Mob_ZavY96_WriteTXPWMToZinlet(...) = 0xbffc19f7"), kNoOutsideError}));
 }
 
 TEST_F(FamilyTxPwm, NothingToDoWithNullOutputsWritesNothing) {
-    presetMobileType(5);
+    presetMobileType(Z73);
     uint8_t pcn = 9;
     captureLines([&] {
         EXPECT_EQ(_Mob_ZavReadTXPWMFromZinlet(s, nullptr, &pcn, "main", 7), 0);

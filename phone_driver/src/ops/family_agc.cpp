@@ -7,6 +7,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -32,28 +33,28 @@ constexpr AgcWriter kZv = _Mob_WWriteB96ZvTriBandAGCDataToFlash;
 constexpr AgcWriter kDR84Jv = _Mob_WWriteDR84JvTriBandAGCDataToFlash;
 
 constexpr auto kTripleBandWriters = dispatchTable<AgcWriter, AgcArgs>({
-    {{18, 19, 36}, kKvHit},
-    {{20, 26, 27, 34, 41}, kZv},
-    {{22}, kDR84Jv},
-    {{28, 31, 37}, kTripleBand},
+    {{B96KVOREN_HIT, B96KVOREN_YBX, B96_WEXOLA_HIT}, kKvHit},
+    {kB96ZvModels, kZv},
+    {DR84, kDR84Jv},
+    {kB96DzModels + B96_WEXOLA_YBX, kTripleBand},
 });
 
-// Unlike the plain operation, type 19 always takes the generic writer here.
+// Unlike the plain operation, the B96KVOREN_YBX always takes the generic writer here.
 constexpr auto kTripleBandChoices = dispatchTable<WriterChoice, AgcArgs>({
-    {{18, 36}, {kKvHit, kTripleBand}},
-    {{20, 26, 27, 34, 41}, {kZv, kTripleBand}},
-    {{22}, {kDR84Jv, kTripleBand}},
-    {{19, 28, 31, 37}, {kTripleBand, kTripleBand}},
+    {{B96KVOREN_HIT, B96_WEXOLA_HIT}, {kKvHit, kTripleBand}},
+    {kB96ZvModels, {kZv, kTripleBand}},
+    {DR84, {kDR84Jv, kTripleBand}},
+    {kB96DzModels + B96KVOREN_YBX + B96_WEXOLA_YBX, {kTripleBand, kTripleBand}},
 });
 
 // B97 dual-band layout.
 constexpr auto kB97DualBandChoices = dispatchTable<WriterChoice, AgcArgs>({
-    {{21, 30, 42}, {_Mob_WWriteB97DualBandStaticAGCDataToFlash, _Mob_WWriteB97DualBandAGCDataToFlash}},
+    {kB97ZvModels + B97KVOREN_HIT, {_Mob_WWriteB97DualBandStaticAGCDataToFlash, _Mob_WWriteB97DualBandAGCDataToFlash}},
 });
 
 // Quad-band layout.
 constexpr auto kQuadBandChoices = dispatchTable<WriterChoice, AgcArgs>({
-    {{28, 31}, {_Mob_WWriteQuadroBandAGCBlock96ToFlash, _Mob_WWriteQuadroBandAGCDataToFlash}},
+    {kB96DzModels, {_Mob_WWriteQuadroBandAGCBlock96ToFlash, _Mob_WWriteQuadroBandAGCDataToFlash}},
 });
 
 template <std::size_t N>

@@ -1,4 +1,4 @@
-// The display pattern of the Y73 family. Type 3 shows the three labelled patterns as contrast
+// The display pattern of the Y73 family. The H73N shows the three labelled patterns as contrast
 // images of its own, written raw to the H73N display; every other pattern, and every other
 // type's pattern, goes to the model's pattern operation unchanged.
 
@@ -10,6 +10,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -144,11 +145,11 @@ int32_t h73Pattern(const PatternArgs& a, const char* m) {
 }
 
 constexpr auto kY73Pattern = modelCalls<PatternArgs>({
-    {{0, 1}, [](const PatternArgs& a, const char* m) {
+    {{R73, D73}, [](const PatternArgs& a, const char* m) {
          return _Mob_WWriteR73DisplayPattern(a.session, a.pattern, m, __LINE__); }},
-    {{2, 4, 5, 11}, [](const PatternArgs& a, const char* m) {
+    {{W73, J73, Z73, T75}, [](const PatternArgs& a, const char* m) {
          return _Mob_WWriteW73DisplayPattern(a.session, a.pattern, m, __LINE__); }},
-    {{3}, h73Pattern},
+    {H73N, h73Pattern},
 });
 
 }  // namespace

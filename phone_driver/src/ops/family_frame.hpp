@@ -8,15 +8,16 @@
 //
 //   struct PwmArgs { int32_t session; uint8_t bPercent; };
 //   constexpr auto kSetPwm = dispatchTable<ModelCall<PwmArgs>>({
-//       {{0, 1, 2, 3, 11}, [](const PwmArgs& a, const char* module) {
+//       {kQ73Models + H73N + T75, [](const PwmArgs& a, const char* module) {
 //            return _Mob_WSetTXPWM(a.session, a.bPercent, module, __LINE__); }},
 //   }, nothingToDo<PwmArgs>);
 //   ...
 //   return familyOperation({"Mob_ZavSetTXPWM(...)"}, kY73Module, kSetPwm,
 //                          PwmArgs{instrSession, bPercent}, pszCallerFile, iCallerLine);
 //
-// Tables are compile-time data: a type listed twice, a type outside the phone models 0 to 43
-// or a row without types fails the build (tableFault says which; see the static_asserts in
+// Rows name their types with the models and groups of ops/phone_models.hpp. Tables are
+// compile-time data: a type listed twice, a value that names no phone model or a row without
+// types fails the build (tableFault says which; see the static_asserts in
 // the frame's tests). Rows carry no order: a type selects its one row.
 //
 // Trace levels: the family operations look no session up, so the entry line tests the level
@@ -42,6 +43,7 @@
 #include "halvar_mobile_type.h"
 #include "mob_enum.h"
 #include "ops/mobile_type_common.hpp"
+#include "ops/phone_models.hpp"
 
 #include <array>
 #include <cstddef>
@@ -55,25 +57,8 @@ namespace halvar::family {
 inline constexpr const char* kY73Module = kMobileTypeModule;      // "mob_fctsZavY73"
 inline constexpr const char* kY84Module = kIdentificationModule;  // "mob_fctsZavY84", also Y96
 
-// Phone models are the mobile types 0 to 43; 44 and 45 name no phone.
-inline constexpr int32_t kModelTypes = 44;
-inline constexpr std::size_t kMaxRowTypes = kModelTypes;
-
-// The mobile types of one row, as written.
-class TypeSet {
-public:
-    consteval TypeSet(std::initializer_list<int32_t> types) {
-        if (types.size() > kMaxRowTypes) throw "a row lists more types than there are";
-        for (const int32_t type : types) types_[count_++] = type;
-    }
-    constexpr const int32_t* begin() const { return types_.data(); }
-    constexpr const int32_t* end() const { return types_.data() + count_; }
-    constexpr std::size_t size() const { return count_; }
-
-private:
-    std::array<int32_t, kMaxRowTypes> types_{};
-    std::size_t count_ = 0;
-};
+using model::kModelTypes;
+using model::TypeSet;
 
 template <class Route>
 struct Row {

@@ -6,6 +6,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -54,40 +55,40 @@ int32_t readDR84Value(const ValueArgs& a, const char* m) {
 }
 
 constexpr auto kY84Table = modelCalls<TableArgs>({
-    {{7, 8, 12, 14}, readF84DurvixTable},
-    {{9, 13, 15, 16, 23, 33}, readF84BrightTable},
+    {kF84DurvixModels, readF84DurvixTable},
+    {kF84BrightModels + kGvestraModels, readF84BrightTable},
 });
 
 constexpr auto kY84Value = modelCalls<ValueArgs>({
-    {{7, 8, 12, 14}, readF84DurvixValue},
-    {{9, 13, 15, 16, 23, 33}, readF84BrightValue},
+    {kF84DurvixModels, readF84DurvixValue},
+    {kF84BrightModels + kGvestraModels, readF84BrightValue},
 });
 
-// Types 30 and 42 read their table from B96Zv, the family their values come from.
+// The B97 Zvelda models read their table from B96Zv, the family their values come from.
 constexpr auto kY96Table = modelCalls<TableArgs>({
-    {{18, 21, 36}, readF84BrightTable},
-    {{19, 37}, readF84DurvixTable},
-    {{20, 26, 27, 28, 30, 31, 34, 41, 42}, readB96ZvTable},
-    {{22, 24, 25, 29, 38, 39, 40, 43}, readDR84Table},
+    {{B96KVOREN_HIT, B97KVOREN_HIT, B96_WEXOLA_HIT}, readF84BrightTable},
+    {{B96KVOREN_YBX, B96_WEXOLA_YBX}, readF84DurvixTable},
+    {kB96ZvModels + kB97ZvModels + kB96DzModels, readB96ZvTable},
+    {kDR84Models, readDR84Table},
 });
 
-// Type 21 takes its table from F84 Bright but its values from B96Zv.
+// The B97KVOREN_HIT takes its table from F84 Bright but its values from B96Zv.
 constexpr auto kY96Value = modelCalls<ValueArgs>({
-    {{18, 36}, readF84BrightValue},
-    {{19, 37}, readF84DurvixValue},
-    {{20, 21, 26, 27, 28, 30, 31, 34, 41, 42}, readB96ZvValue},
-    {{22, 24, 25, 29, 38, 39, 40, 43}, readDR84Value},
+    {{B96KVOREN_HIT, B96_WEXOLA_HIT}, readF84BrightValue},
+    {{B96KVOREN_YBX, B96_WEXOLA_YBX}, readF84DurvixValue},
+    {kY96Models - kB96KvModels - kDR84Models, readB96ZvValue},
+    {kDR84Models, readDR84Value},
 });
 
 constexpr auto kY73Table = modelCalls<TableArgs>({
-    {{0, 1, 2}, [](const TableArgs& a, const char* m) {
+    {kQ73Models, [](const TableArgs& a, const char* m) {
          return _Mob_WReadQ73BrightGainDevPgcIndex(a.table, a.temp, m, __LINE__); }},
-    {{3, 4, 5, 6, 11}, [](const TableArgs& a, const char* m) {
+    {kH73NModels, [](const TableArgs& a, const char* m) {
          return _Mob_WReadH73NGainDevPgcIndex(a.table, a.temp, m, __LINE__); }},
 });
 
 constexpr auto kY73Calculate = modelCalls<CalculateArgs>({
-    {{0, 1, 2}, [](const CalculateArgs& a, const char* m) {
+    {kQ73Models, [](const CalculateArgs& a, const char* m) {
          return _Mob_WCalculateQ73BrghtGainDevPgc(a.session, a.agcData, a.temp, a.pgc, m, __LINE__); }},
 });
 

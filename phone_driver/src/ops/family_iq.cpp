@@ -7,6 +7,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -35,11 +36,11 @@ struct Y96ReadArgs {
 };
 
 constexpr auto kY73Write = modelCalls<Y73WriteArgs>({
-    {{0, 1, 2}, [](const Y73WriteArgs& a, const char* m) {
+    {kQ73Models, [](const Y73WriteArgs& a, const char* m) {
          return _Mob_WWriteIQOffsetAmplToZinlet(a.session, a.gsmI, a.gsmQ, a.pcnI, a.pcnQ, a.iAmplitude,
                                                 a.qAmplitude, m, __LINE__); }},
     // A single pair: the PCN pair is the one stored.
-    {{3, 4, 5, 6, 11}, [](const Y73WriteArgs& a, const char* m) {
+    {kH73NModels, [](const Y73WriteArgs& a, const char* m) {
          return _Mob_WWriteH73NIQOffsetAmplToZinlet(a.session, a.pcnI, a.pcnQ, a.iAmplitude, a.qAmplitude, m,
                                                     __LINE__); }},
 });
@@ -52,11 +53,11 @@ struct Y73ReadRoute {
 };
 
 constexpr auto kY73Read = dispatchTable<Y73ReadRoute, Y73ReadArgs>({
-    {{0, 1, 2}, {[](const Y73ReadArgs& a, const char* m) {
+    {kQ73Models, {[](const Y73ReadArgs& a, const char* m) {
                      return _Mob_WReadIQOffsetAmplFromZinlet(a.session, a.gsmI, a.gsmQ, a.pcnI, a.pcnQ,
                                                              a.iAmplitude, a.qAmplitude, m, __LINE__); },
                  false}},
-    {{3, 4, 5, 6, 11}, {[](const Y73ReadArgs& a, const char* m) {
+    {kH73NModels, {[](const Y73ReadArgs& a, const char* m) {
                             return _Mob_WReadH73NIQOffsetAmplFromZinlet(a.session, a.gsmI, a.gsmQ, a.iAmplitude,
                                                                         a.qAmplitude, m, __LINE__); },
                         true}},
@@ -72,19 +73,19 @@ void mirrorPcnFromGsm(DriverOp& op, const Y73ReadArgs& a) {
                     valueAt(a.pcnI), valueAt(a.pcnQ));
 }
 
-// Types 18, 19, 36 and 37 keep no PCS pair: they are given 0 for it.
+// The B96 Kvoren models keep no PCS pair: they are given 0 for it.
 constexpr auto kY96Write = modelCalls<Y96WriteArgs>({
-    {{18, 19, 36, 37}, [](const Y96WriteArgs& a, const char* m) {
+    {kB96KvModels, [](const Y96WriteArgs& a, const char* m) {
          return _Mob_WWriteB96IQOffsetAmplToZinlet(a.session, a.gsmI, a.gsmQ, a.pcnI, a.pcnQ, 0, 0, a.iAmplitude,
                                                    a.qAmplitude, m, __LINE__); }},
-    {{20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 34, 38, 39, 40, 41, 42, 43},
+    {kY96Models - kB96KvModels,
      [](const Y96WriteArgs& a, const char* m) {
          return _Mob_WWriteB96IQOffsetAmplToZinlet(a.session, a.gsmI, a.gsmQ, a.pcnI, a.pcnQ, a.pcsI, a.pcsQ,
                                                    a.iAmplitude, a.qAmplitude, m, __LINE__); }},
 });
 
 constexpr auto kY96Read = modelCalls<Y96ReadArgs>({
-    {{18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 34, 36, 37, 38, 39, 40, 41, 42, 43},
+    {kY96Models,
      [](const Y96ReadArgs& a, const char* m) {
          return _Mob_WReadB96IQOffsetAmplFromZinlet(a.session, a.gsmI, a.gsmQ, a.pcnI, a.pcnQ, a.pcsI, a.pcsQ,
                                                     a.iAmplitude, a.qAmplitude, m, __LINE__); }},

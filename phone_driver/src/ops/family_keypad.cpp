@@ -6,6 +6,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -22,56 +23,56 @@ struct PressArgs {
 };
 
 constexpr auto kY73Get = modelCalls<ReadArgs>({
-    {{0, 1, 2}, [](const ReadArgs& a, const char* m) {
+    {kQ73Models, [](const ReadArgs& a, const char* m) {
          return _Mob_WGetQ73Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{3}, [](const ReadArgs& a, const char* m) {
+    {H73N, [](const ReadArgs& a, const char* m) {
          return _Mob_WGetH73NKeypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{4, 5, 6}, [](const ReadArgs& a, const char* m) {
+    {{J73, Z73, GR73}, [](const ReadArgs& a, const char* m) {
          return _Mob_WGetJ73Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{11}, [](const ReadArgs& a, const char* m) {
+    {T75, [](const ReadArgs& a, const char* m) {
          return _Mob_WGetT75Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
 });
 
 constexpr auto kY73Press = modelCalls<PressArgs>({
-    {{0, 1, 2}, [](const PressArgs& a, const char* m) {
+    {kQ73Models, [](const PressArgs& a, const char* m) {
          return _Mob_WPressQ73Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{3}, [](const PressArgs& a, const char* m) {
+    {H73N, [](const PressArgs& a, const char* m) {
          return _Mob_WPressH73NKeypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{4, 5, 6}, [](const PressArgs& a, const char* m) {
+    {{J73, Z73, GR73}, [](const PressArgs& a, const char* m) {
          return _Mob_WPressJ73Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{11}, [](const PressArgs& a, const char* m) {
+    {T75, [](const PressArgs& a, const char* m) {
          return _Mob_WPressT75Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
 });
 
 constexpr auto kY84Get = modelCalls<ReadArgs>({
-    {{7, 8, 9, 12, 13, 14, 15},
+    {kF84Models,
      [](const ReadArgs& a, const char* m) {
          return _Mob_WGetF84Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{16, 23, 33}, [](const ReadArgs& a, const char* m) {
+    {kGvestraModels, [](const ReadArgs& a, const char* m) {
          return _Mob_WGetF84GvestraKeypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
 });
 
-// Type 23 is read but not pressed.
+// The D85_HIT is read but not pressed.
 constexpr auto kY84Press = modelCalls<PressArgs>({
-    {{7, 8, 9, 12, 13, 14, 15},
+    {kF84Models,
      [](const PressArgs& a, const char* m) {
          return _Mob_WPressF84Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{16, 33}, [](const PressArgs& a, const char* m) {
+    {kGvestraModels - D85_HIT, [](const PressArgs& a, const char* m) {
          return _Mob_WPressF84GvestraKeypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
 });
 
 constexpr auto kY96Get = modelCalls<ReadArgs>({
-    {{28, 31}, [](const ReadArgs& a, const char* m) {
+    {kB96DzModels, [](const ReadArgs& a, const char* m) {
          return _Mob_WGetB96SliderKeypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 34, 36, 37, 38, 41, 42},
+    {kY96Models - kB96DzModels - MURVESSA - GR84_NOSVIRA - OSTAVIA,
      [](const ReadArgs& a, const char* m) {
          return _Mob_WGetB96Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
 });
 
 constexpr auto kY96Press = modelCalls<PressArgs>({
-    {{28, 31}, [](const PressArgs& a, const char* m) {
+    {kB96DzModels, [](const PressArgs& a, const char* m) {
          return _Mob_WPressB96SliderKeypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
-    {{18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 34, 36, 37, 38, 41, 42},
+    {kY96Models - kB96DzModels - MURVESSA - GR84_NOSVIRA - OSTAVIA,
      [](const PressArgs& a, const char* m) {
          return _Mob_WPressB96Keypad(a.session, a.keyCode, a.keyState, m, __LINE__); }},
 });

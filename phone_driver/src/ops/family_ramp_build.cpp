@@ -10,6 +10,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 using namespace halvar::ramps;
 
 namespace {
@@ -72,20 +73,22 @@ constexpr std::size_t kY73IndexRamp = kRampValues;
 constexpr RampSource kH73N{_Mob_WReadH73NIndexRampFromZinlet, _Mob_WReadH73NIndexKeyValuesFromZinlet};
 
 constexpr auto kF84Sources = dispatchTable<RampSource, RampRequest>({
-    {{7, 8, 12, 14}, {_Mob_WReadF84IndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet}},
-    {{9, 13, 15}, {_Mob_WReadF84IndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet, kUpperWindow}},
-    {{16, 33}, {_Mob_WReadF84GvesIndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet}},
-    {{23}, {_Mob_WReadF84GvZvIndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet}},
+    {kF84DurvixModels, {_Mob_WReadF84IndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet}},
+    {kF84BrightModels, {_Mob_WReadF84IndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet, kUpperWindow}},
+    {kGvestraModels - D85_HIT, {_Mob_WReadF84GvesIndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet}},
+    {D85_HIT, {_Mob_WReadF84GvZvIndexRampFromZinlet, _Mob_WReadF84IndexKeyValuesFromZinlet}},
 });
 
 constexpr auto kY96Sources = dispatchTable<RampSource, RampRequest>({
-    {{18, 36}, {_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet}},
-    {{19, 37}, {_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, kUpperWindow}},
-    {{21}, {_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, 0, gsm850AndPcsRemapped}},
-    {{28, 31}, {_Mob_WReadB96DzIndexRampFromZinlet, _Mob_WReadB96DzIndexKeyValuesFromZinlet}},
-    {{30, 42}, {_Mob_WReadB96ZvIndexRampFromZinlet, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, 0, gsm850AsEgsm}},
-    {{20, 26, 27, 34, 41}, {_Mob_WReadB96ZvIndexRampFromZinlet, _Mob_WReadB96ZvIndexKeyValuesFromZinlet}},
-    {{22, 24, 25, 29, 38, 39, 40, 43}, {_Mob_WReadDR84IndexRampFromZinlet, _Mob_WReadDR84IndexKeyValuesFromZinlet}},
+    {{B96KVOREN_HIT, B96_WEXOLA_HIT}, {_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet}},
+    {{B96KVOREN_YBX, B96_WEXOLA_YBX},
+     {_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, kUpperWindow}},
+    {B97KVOREN_HIT,
+     {_Mob_WReadB96KvIndexRampFromZinlet, _Mob_WReadB96KvIndexKeyValuesFromZinlet, 0, gsm850AndPcsRemapped}},
+    {kB96DzModels, {_Mob_WReadB96DzIndexRampFromZinlet, _Mob_WReadB96DzIndexKeyValuesFromZinlet}},
+    {kB97ZvModels, {_Mob_WReadB96ZvIndexRampFromZinlet, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, 0, gsm850AsEgsm}},
+    {kB96ZvModels, {_Mob_WReadB96ZvIndexRampFromZinlet, _Mob_WReadB96ZvIndexKeyValuesFromZinlet}},
+    {kDR84Models, {_Mob_WReadDR84IndexRampFromZinlet, _Mob_WReadDR84IndexKeyValuesFromZinlet}},
 });
 
 // The J73, Z73 and GR73 put the precharge steps of the stored precharge block into the row.
@@ -99,13 +102,13 @@ int32_t buildWithPrecharge(const RampRequest& r, const char* module) {
 }
 
 constexpr auto kY73Routes = modelCalls<RampRequest>({
-    {{0, 1, 2}, [](const RampRequest& r, const char* m) {
+    {kQ73Models, [](const RampRequest& r, const char* m) {
          const RampClasses& c = r.classes;
          return _Mob_WReadQ73RampFromZinlet(c.session, c.systemOrBand, c.powerClass, c.temp, c.volt, r.topValue,
                                             r.ramp, m, __LINE__); }},
-    {{3}, [](const RampRequest& r, const char* m) { return buildFromWindow<kY73IndexRamp>(kH73N, r, m); }},
-    {{4, 5, 6}, buildWithPrecharge},
-    {{11}, [](const RampRequest& r, const char* m) {
+    {H73N, [](const RampRequest& r, const char* m) { return buildFromWindow<kY73IndexRamp>(kH73N, r, m); }},
+    {{J73, Z73, GR73}, buildWithPrecharge},
+    {T75, [](const RampRequest& r, const char* m) {
          return build<kY73IndexRamp>(kH73N, r, m, [](const IndexRow& window, std::optional<IndexRow>& row) {
              row = firstIndexCleared(window);
              return 0;

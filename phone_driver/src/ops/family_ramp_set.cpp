@@ -8,6 +8,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 using namespace halvar::ramps;
 
 namespace {
@@ -21,9 +22,9 @@ struct BidSource {
 constexpr std::size_t kUpperWindow = kRampValues;
 
 constexpr auto kF84Bids = dispatchTable<BidSource, RampClasses>({
-    {{7, 8, 12, 14}, {_Mob_WReadF84IndexRampFromZinlet}},
-    {{9, 13, 15}, {_Mob_WReadF84IndexRampFromZinlet, kUpperWindow}},
-    {{16, 23, 33}, {_Mob_WReadF84GvZvIndexRampFromZinlet}},
+    {kF84DurvixModels, {_Mob_WReadF84IndexRampFromZinlet}},
+    {kF84BrightModels, {_Mob_WReadF84IndexRampFromZinlet, kUpperWindow}},
+    {kGvestraModels, {_Mob_WReadF84GvZvIndexRampFromZinlet}},
 });
 
 struct Y73RampArgs {
@@ -46,16 +47,16 @@ int32_t paCompThenKeyValueRamp(const Y73RampArgs& a, int32_t paComp, const char*
 constexpr uint8_t kUncompensatedClass = 5;
 
 constexpr auto kY73GsmRamps = modelCalls<Y73RampArgs>({
-    {{0, 1, 2}, [](const Y73RampArgs& a, const char* m) {
+    {kQ73Models, [](const Y73RampArgs& a, const char* m) {
          return _Mob_WSetQ73GSMRamp(a.session, a.powerClass, a.temp, a.volt, a.topValue, m, __LINE__); }},
-    {{3, 4, 5, 6, 11}, [](const Y73RampArgs& a, const char* m) {
+    {kH73NModels, [](const Y73RampArgs& a, const char* m) {
          return paCompThenKeyValueRamp(a, a.powerClass == kUncompensatedClass ? PaCompOff : PaCompOn, m); }},
 });
 
 constexpr auto kY73PcnRamps = modelCalls<Y73RampArgs>({
-    {{0, 1, 2}, [](const Y73RampArgs& a, const char* m) {
+    {kQ73Models, [](const Y73RampArgs& a, const char* m) {
          return _Mob_WSetQ73PCNRamp(a.session, a.powerClass, a.temp, a.volt, a.topValue, m, __LINE__); }},
-    {{3, 4, 5, 6, 11}, [](const Y73RampArgs& a, const char* m) { return paCompThenKeyValueRamp(a, PaCompOff, m); }},
+    {kH73NModels, [](const Y73RampArgs& a, const char* m) { return paCompThenKeyValueRamp(a, PaCompOff, m); }},
 });
 
 }  // namespace

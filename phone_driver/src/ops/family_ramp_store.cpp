@@ -7,6 +7,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -57,74 +58,65 @@ struct Y73RampArgs {
     [](const Args& a, const char* m) { return model(a.session, remap(a.band), a.keyValues, m, __LINE__); }
 
 constexpr auto kY84WriteRamp = modelCalls<WriteRampArgs>({
-    {{7, 8, 9, 12, 13, 14, 15}, RAMP_CALL(WriteRampArgs, _Mob_WWriteF84IndexRampToZinlet)},
-    {{16, 23, 33}, RAMP_CALL(WriteRampArgs, _Mob_WWriteF84GvesIndexRampToZinlet)},
+    {kF84Models, RAMP_CALL(WriteRampArgs, _Mob_WWriteF84IndexRampToZinlet)},
+    {kGvestraModels, RAMP_CALL(WriteRampArgs, _Mob_WWriteF84GvesIndexRampToZinlet)},
 });
 
 constexpr auto kY84ReadRamp = modelCalls<ReadRampArgs>({
-    {{7, 8, 9, 12, 13, 14, 15}, RAMP_CALL(ReadRampArgs, _Mob_WReadF84IndexRampFromZinlet)},
-    {{16, 23, 33}, RAMP_CALL(ReadRampArgs, _Mob_WReadF84GvesIndexRampFromZinlet)},
+    {kF84Models, RAMP_CALL(ReadRampArgs, _Mob_WReadF84IndexRampFromZinlet)},
+    {kGvestraModels, RAMP_CALL(ReadRampArgs, _Mob_WReadF84GvesIndexRampFromZinlet)},
 });
 
-// The Y96 groups: B96Kv, B96Zv, B96Dz and DR84.
-#define Y96_KV 18, 19, 21, 36, 37
-#define Y96_ZV 20, 26, 27, 30, 34, 41, 42
-#define Y96_DZ 28, 31
-#define Y96_DR84 22, 24, 25, 29, 38, 39, 40, 43
-
 constexpr auto kY96WriteRamp = modelCalls<WriteRampArgs>({
-    {{Y96_KV}, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96KvIndexRampToZinlet)},
-    {{Y96_ZV}, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96ZvIndexRampToZinlet)},
-    {{Y96_DZ}, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96DzIndexRampToZinlet)},
-    {{Y96_DR84}, RAMP_CALL(WriteRampArgs, _Mob_WWriteDR84IndexRampToZinlet)},
+    {kB96KvModels + B97KVOREN_HIT, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96KvIndexRampToZinlet)},
+    {kB96ZvModels + kB97ZvModels, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96ZvIndexRampToZinlet)},
+    {kB96DzModels, RAMP_CALL(WriteRampArgs, _Mob_WWriteB96DzIndexRampToZinlet)},
+    {kDR84Models, RAMP_CALL(WriteRampArgs, _Mob_WWriteDR84IndexRampToZinlet)},
 });
 
 constexpr auto kY96ReadRamp = modelCalls<ReadRampArgs>({
-    {{Y96_KV}, RAMP_CALL(ReadRampArgs, _Mob_WReadB96KvIndexRampFromZinlet)},
-    {{Y96_ZV}, RAMP_CALL(ReadRampArgs, _Mob_WReadB96ZvIndexRampFromZinlet)},
-    {{Y96_DZ}, RAMP_CALL(ReadRampArgs, _Mob_WReadB96DzIndexRampFromZinlet)},
-    {{Y96_DR84}, RAMP_CALL(ReadRampArgs, _Mob_WReadDR84IndexRampFromZinlet)},
+    {kB96KvModels + B97KVOREN_HIT, RAMP_CALL(ReadRampArgs, _Mob_WReadB96KvIndexRampFromZinlet)},
+    {kB96ZvModels + kB97ZvModels, RAMP_CALL(ReadRampArgs, _Mob_WReadB96ZvIndexRampFromZinlet)},
+    {kB96DzModels, RAMP_CALL(ReadRampArgs, _Mob_WReadB96DzIndexRampFromZinlet)},
+    {kDR84Models, RAMP_CALL(ReadRampArgs, _Mob_WReadDR84IndexRampFromZinlet)},
 });
 
 constexpr auto kY96WriteKeys = modelCalls<WriteKeyArgs>({
-    {{18, 19, 37}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96KvIndexKeyValuesToZinlet, asIs)},
-    {{21, 36}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96KvIndexKeyValuesToZinlet, gsm850AndPcsRemapped)},
-    {{20, 26, 27, 34, 41}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96ZvIndexKeyValuesToZinlet, asIs)},
-    {{30, 42}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96ZvIndexKeyValuesToZinlet, gsm850AsEgsm)},
-    {{Y96_DZ}, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96DzIndexKeyValuesToZinlet, asIs)},
-    {{Y96_DR84}, KEY_CALL(WriteKeyArgs, _Mob_WWriteDR84IndexKeyValuesToZinlet, asIs)},
+    {kB96KvModels - B96_WEXOLA_HIT, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96KvIndexKeyValuesToZinlet, asIs)},
+    {{B97KVOREN_HIT, B96_WEXOLA_HIT},
+     KEY_CALL(WriteKeyArgs, _Mob_WWriteB96KvIndexKeyValuesToZinlet, gsm850AndPcsRemapped)},
+    {kB96ZvModels, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96ZvIndexKeyValuesToZinlet, asIs)},
+    {kB97ZvModels, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96ZvIndexKeyValuesToZinlet, gsm850AsEgsm)},
+    {kB96DzModels, KEY_CALL(WriteKeyArgs, _Mob_WWriteB96DzIndexKeyValuesToZinlet, asIs)},
+    {kDR84Models, KEY_CALL(WriteKeyArgs, _Mob_WWriteDR84IndexKeyValuesToZinlet, asIs)},
 });
 
-// Unlike the write, type 36 reads its key values under the band as given.
+// Unlike the write, the B96_WEXOLA_HIT reads its key values under the band as given.
 constexpr auto kY96ReadKeys = modelCalls<ReadKeyArgs>({
-    {{18, 19, 36, 37}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96KvIndexKeyValuesFromZinlet, asIs)},
-    {{21}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96KvIndexKeyValuesFromZinlet, gsm850AndPcsRemapped)},
-    {{20, 26, 27, 34, 41}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, asIs)},
-    {{30, 42}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, gsm850AsEgsm)},
-    {{Y96_DZ}, KEY_CALL(ReadKeyArgs, _Mob_WReadB96DzIndexKeyValuesFromZinlet, asIs)},
-    {{Y96_DR84}, KEY_CALL(ReadKeyArgs, _Mob_WReadDR84IndexKeyValuesFromZinlet, asIs)},
+    {kB96KvModels, KEY_CALL(ReadKeyArgs, _Mob_WReadB96KvIndexKeyValuesFromZinlet, asIs)},
+    {B97KVOREN_HIT, KEY_CALL(ReadKeyArgs, _Mob_WReadB96KvIndexKeyValuesFromZinlet, gsm850AndPcsRemapped)},
+    {kB96ZvModels, KEY_CALL(ReadKeyArgs, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, asIs)},
+    {kB97ZvModels, KEY_CALL(ReadKeyArgs, _Mob_WReadB96ZvIndexKeyValuesFromZinlet, gsm850AsEgsm)},
+    {kB96DzModels, KEY_CALL(ReadKeyArgs, _Mob_WReadB96DzIndexKeyValuesFromZinlet, asIs)},
+    {kDR84Models, KEY_CALL(ReadKeyArgs, _Mob_WReadDR84IndexKeyValuesFromZinlet, asIs)},
 });
 
-#undef Y96_KV
-#undef Y96_ZV
-#undef Y96_DZ
-#undef Y96_DR84
 #undef RAMP_CALL
 #undef KEY_CALL
 
 constexpr auto kY73WriteRamp = modelCalls<Y73WriteArgs>({
-    {{0, 1, 2}, [](const Y73WriteArgs& a, const char* m) {
+    {kQ73Models, [](const Y73WriteArgs& a, const char* m) {
          return _Mob_WWriteQ73RampToZinlet(a.session, a.system, a.powerClass, a.temp, a.volt, a.topValue, m,
                                            __LINE__); }},
 });
 
 constexpr auto kY73GsmRamp = modelCalls<Y73RampArgs>({
-    {{0, 1, 2}, [](const Y73RampArgs& a, const char* m) {
+    {kQ73Models, [](const Y73RampArgs& a, const char* m) {
          return _Mob_WReadQ73GSMRamp(a.topValue, a.powerClass, a.temp, a.volt, a.ramp, m, __LINE__); }},
 });
 
 constexpr auto kY73PcnRamp = modelCalls<Y73RampArgs>({
-    {{0, 1, 2}, [](const Y73RampArgs& a, const char* m) {
+    {kQ73Models, [](const Y73RampArgs& a, const char* m) {
          return _Mob_WReadQ73PCNRamp(a.topValue, a.powerClass, a.temp, a.volt, a.ramp, m, __LINE__); }},
 });
 

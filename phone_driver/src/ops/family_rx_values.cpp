@@ -7,6 +7,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -37,9 +38,9 @@ struct PowerArgs {
 };
 
 constexpr auto kY84Channel = modelCalls<ChannelArgs>({
-    {{7, 8, 12, 14}, [](const ChannelArgs& a, const char* m) {
+    {kF84DurvixModels, [](const ChannelArgs& a, const char* m) {
          return _Mob_WSetChannelDurvixPlus(a.session, a.whichSynth, a.lna, a.channel, a.dB, m, __LINE__); }},
-    {{9, 13, 15, 16, 23, 33}, [](const ChannelArgs& a, const char* m) {
+    {kF84BrightModels + kGvestraModels, [](const ChannelArgs& a, const char* m) {
          return _Mob_WSetChannelHitachiIV(a.session, a.whichSynth, a.lna, a.channel, a.dB, m, __LINE__); }},
 });
 
@@ -52,50 +53,50 @@ int32_t setDurvixChannel(const ChannelArgs& a, const char* m) {
 }
 
 constexpr auto kY73Channel = modelCalls<ChannelArgs>({
-    {{0, 1, 2}, setHitachiChannel},
-    {{3, 4, 5, 6, 11}, setDurvixChannel},
+    {kQ73Models, setHitachiChannel},
+    {kH73NModels, setDurvixChannel},
 });
 
 // The timing follows only a channel that was set.
 constexpr auto kY73ChannelAndTiming = modelCalls<ChannelArgs>({
-    {{0, 1, 2}, setHitachiChannel},
-    {{3, 4, 5, 6, 11}, [](const ChannelArgs& a, const char* m) {
+    {kQ73Models, setHitachiChannel},
+    {kH73NModels, [](const ChannelArgs& a, const char* m) {
          const int32_t status = setDurvixChannel(a, m);
          if (status != 0) return status;
          return _Mob_WSetRXTXTiming(a.session, a.servModeState, m, __LINE__); }},
 });
 
 constexpr auto kY96SetAfc = modelCalls<SetAfcArgs>({
-    {{18, 19, 20, 21, 26, 27, 30, 34, 36, 37},
+    {kY96Models - kB96DzModels - kDR84Models - B96_SORVENTA - B97_SORVENTA,
      [](const SetAfcArgs& a, const char* m) { return _Mob_WSetAFCNew(a.session, a.value, m, __LINE__); }},
-    {{22, 24, 25, 28, 29, 31, 38, 39, 40, 41, 42, 43},
+    {kB96DzModels + kDR84Models + B96_SORVENTA + B97_SORVENTA,
      [](const SetAfcArgs& a, const char* m) { return _Mob_WSetAFC(a.session, a.value, m, __LINE__); }},
 });
 
 constexpr auto kY96ReadAfc = modelCalls<ReadAfcArgs>({
-    {{18, 19, 20, 21, 26, 27, 28, 30, 31, 34, 36, 37, 41, 42},
+    {kY96Models - kDR84Models,
      [](const ReadAfcArgs& a, const char* m) { return _Mob_WReadAFCNew(a.session, a.value, m, __LINE__); }},
-    {{22, 24, 25, 29, 38, 39, 40, 43},
+    {kDR84Models,
      [](const ReadAfcArgs& a, const char* m) { return _Mob_WReadAFC(a.session, a.value, m, __LINE__); }},
 });
 
 constexpr auto kY84Power = modelCalls<PowerArgs>({
-    {{7, 8, 9, 12, 13, 14, 15, 16, 18, 23, 33}, [](const PowerArgs& a, const char* m) {
+    {kF84Models + kGvestraModels + B96KVOREN_HIT, [](const PowerArgs& a, const char* m) {
          return _Mob_WGetF84PowerValues(a.session, a.measurements, a.value, a.rmsdB, m, __LINE__); }},
 });
 
 constexpr auto kY96Power = modelCalls<PowerArgs>({
-    {{18, 19, 20, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 34, 36, 37, 38, 39, 40, 41, 42, 43},
+    {kY96Models,
      [](const PowerArgs& a, const char* m) {
          return _Mob_WGetB96PowerValues(a.session, a.measurements, a.value, a.rmsdB, m, __LINE__); }},
 });
 
 constexpr auto kY73Power = modelCalls<PowerArgs>({
-    {{0, 1, 2}, [](const PowerArgs& a, const char* m) {
+    {kQ73Models, [](const PowerArgs& a, const char* m) {
          return _Mob_WGetPowerValues(a.session, a.measurements, a.value, a.rmsdB, m, __LINE__); }},
-    {{3, 4, 5, 6}, [](const PowerArgs& a, const char* m) {
+    {kH73NModels - T75, [](const PowerArgs& a, const char* m) {
          return _Mob_WGetH73NPowerValues(a.session, a.measurements, a.value, a.rmsdB, m, __LINE__); }},
-    {{11}, [](const PowerArgs& a, const char* m) {
+    {T75, [](const PowerArgs& a, const char* m) {
          return _Mob_WGetT75PowerValues(a.session, a.measurements, a.value, a.rmsdB, m, __LINE__); }},
 });
 

@@ -7,6 +7,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -34,47 +35,47 @@ void startCallByDefault(DriverOp& op, int32_t, const CallArgs& a, const char* m)
 }
 
 constexpr auto kY96Vibra = modelCalls<StateArgs>({
-    {{18, 19, 20, 21, 26, 27, 28, 30, 31, 34, 36, 37, 41, 42},
+    {kY96Models - kDR84Models,
      [](const StateArgs& a, const char* m) { return _Mob_WTestB96VibraCall(a.session, a.state, m, __LINE__); }},
 });
 
 constexpr auto kY96Connector = modelCalls<ConnectorArgs>({
-    {{18, 19, 20, 21, 24, 25, 26, 27, 28, 30, 31, 34, 36, 37, 38, 39, 40, 41, 42},
+    {kY96Models - DR84 - DR516 - OSTAVIA,
      [](const ConnectorArgs& a, const char* m) {
          return _Mob_WTestB96Lumberg(a.session, a.connectorState, m, __LINE__); }},
-    {{22, 29, 43}, [](const ConnectorArgs& a, const char* m) {
+    {{DR84, DR516, OSTAVIA}, [](const ConnectorArgs& a, const char* m) {
          return _Mob_WTestDR84Lumberg(a.session, a.connectorState, m, __LINE__); }},
 });
 
 constexpr auto kY73Vibra = modelCalls<StateArgs>({
-    {{0, 1, 2}, [](const StateArgs& a, const char* m) {
+    {kQ73Models, [](const StateArgs& a, const char* m) {
          return _Mob_WTestQ73VibraCall(a.session, a.state, m, __LINE__); }},
-    {{3}, [](const StateArgs& a, const char* m) { return _Mob_WTestH73VibraCall(a.session, a.state, m, __LINE__); }},
-    {{4, 5, 11}, [](const StateArgs& a, const char* m) {
+    {H73N, [](const StateArgs& a, const char* m) { return _Mob_WTestH73VibraCall(a.session, a.state, m, __LINE__); }},
+    {{J73, Z73, T75}, [](const StateArgs& a, const char* m) {
          return _Mob_WTestJ73VibraCall(a.session, a.state, m, __LINE__); }},
 });
 
 constexpr auto kY73Connector = modelCalls<ConnectorArgs>(
     {
-        {{4}, [](const ConnectorArgs& a, const char* m) {
+        {J73, [](const ConnectorArgs& a, const char* m) {
              return _Mob_WTestWB84Lumberg(a.session, a.connectorState, m, __LINE__); }},
-        {{6}, [](const ConnectorArgs& a, const char* m) {
+        {GR73, [](const ConnectorArgs& a, const char* m) {
              return _Mob_WTestGR73Lumberg(a.session, a.connectorState, m, __LINE__); }},
-        {{7}, [](const ConnectorArgs& a, const char* m) {
+        {DR73, [](const ConnectorArgs& a, const char* m) {
              return _Mob_WTestDR73Lumberg(a.session, a.connectorState, m, __LINE__); }},
-        {{11}, [](const ConnectorArgs& a, const char* m) {
+        {T75, [](const ConnectorArgs& a, const char* m) {
              return _Mob_WTestT75Lumberg(a.session, a.connectorState, m, __LINE__); }},
     },
     q73ConnectorByDefault);
 
 constexpr auto kY73Sync = modelCalls<StateArgs>({
-    {{6}, [](const StateArgs& a, const char* m) { return _Mob_WTestGR73_Sync(a.session, a.state, m, __LINE__); }},
-    {{7}, [](const StateArgs& a, const char* m) { return _Mob_WTestDR73_Sync(a.session, a.state, m, __LINE__); }},
+    {GR73, [](const StateArgs& a, const char* m) { return _Mob_WTestGR73_Sync(a.session, a.state, m, __LINE__); }},
+    {DR73, [](const StateArgs& a, const char* m) { return _Mob_WTestDR73_Sync(a.session, a.state, m, __LINE__); }},
 });
 
 constexpr auto kStartCall = modelCalls<CallArgs>(
     {
-        {{6, 7}, [](const CallArgs& a, const char* m) {
+        {{GR73, DR73}, [](const CallArgs& a, const char* m) {
              return _Mob_WStartCall_Dask(a.session, a.number, m, __LINE__); }},
     },
     startCallByDefault);

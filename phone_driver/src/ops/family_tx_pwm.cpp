@@ -6,6 +6,7 @@
 
 using namespace halvar;
 using namespace halvar::family;
+using namespace halvar::model;
 
 namespace {
 
@@ -28,7 +29,7 @@ struct ReadArgs {
     uint8_t* pcs;
 };
 
-// Type 3 keeps its values 8 below the others.
+// The H73N keeps its values 8 below the others.
 constexpr uint8_t lessEight(uint8_t value) { return static_cast<uint8_t>(value - 8); }
 
 // The Y73 read with nothing to do hands back 0 for both values.
@@ -43,49 +44,50 @@ void nothingToRead(DriverOp& op, int32_t type, const ReadArgs& a, const char*) {
 
 constexpr auto kY73Set = modelCalls<SetArgs>(
     {
-        {{0, 1, 2, 3, 11}, [](const SetArgs& a, const char* m) { return _Mob_WSetTXPWM(a.session, a.bPercent, m, __LINE__); }},
+        {kQ73Models + H73N + T75,
+         [](const SetArgs& a, const char* m) { return _Mob_WSetTXPWM(a.session, a.bPercent, m, __LINE__); }},
     },
     nothingToDo<SetArgs>);
 
 constexpr auto kY73Write = modelCalls<WriteArgs>(
     {
-        {{0, 1, 2, 11}, [](const WriteArgs& a, const char* m) {
+        {kQ73Models + T75, [](const WriteArgs& a, const char* m) {
              return _Mob_WWriteTXPWMToZinlet(a.session, a.gsm, a.pcn, m, __LINE__); }},
-        {{3}, [](const WriteArgs& a, const char* m) {
+        {H73N, [](const WriteArgs& a, const char* m) {
              return _Mob_WWriteTXPWMToZinlet(a.session, lessEight(a.gsm), lessEight(a.pcn), m, __LINE__); }},
     },
     nothingToDo<WriteArgs>);
 
 constexpr auto kY73Read = modelCalls<ReadArgs>(
     {
-        {{0, 1, 2, 3, 11}, [](const ReadArgs& a, const char* m) {
+        {kQ73Models + H73N + T75, [](const ReadArgs& a, const char* m) {
              return _Mob_WReadTXPWMFromZinlet(a.session, a.gsm, a.pcn, m, __LINE__); }},
     },
     nothingToRead);
 
 constexpr auto kY96Set = modelCalls<SetArgs>({
-    {{18, 19, 20, 21, 26, 27, 30, 36, 37, 41, 42},
+    {kY96Models - kB96DzModels - kDR84Models - B96_Z0,
      [](const SetArgs& a, const char* m) { return _Mob_WSetTXPWM(a.session, a.bPercent, m, __LINE__); }},
-    {{22, 24, 25, 29, 38, 39, 40, 43},
+    {kDR84Models,
      [](const SetArgs& a, const char* m) { return _Mob_WSetDR84PreChargeRampValue(a.session, a.bPercent, m, __LINE__); }},
-    {{28, 31, 34}, answerZero<SetArgs>},
+    {kB96DzModels + B96_Z0, answerZero<SetArgs>},
 });
 
 constexpr auto kY96Write = modelCalls<WriteArgs>({
-    {{18, 19, 36, 37}, [](const WriteArgs& a, const char* m) {
+    {kB96KvModels, [](const WriteArgs& a, const char* m) {
          return _Mob_WWriteB96TXPWMToZinlet(a.session, a.gsm, a.pcn, 0, m, __LINE__); }},
-    {{20, 21, 26, 27, 28, 30, 31, 41, 42}, [](const WriteArgs& a, const char* m) {
+    {kY96Models - kB96KvModels - kDR84Models - B96_Z0, [](const WriteArgs& a, const char* m) {
          return _Mob_WWriteB96TXPWMToZinlet(a.session, a.gsm, a.pcn, a.pcs, m, __LINE__); }},
 });
 
 constexpr auto kY96Read = modelCalls<ReadArgs>({
-    {{18, 19, 20, 21, 26, 27, 30, 36, 37, 41, 42}, [](const ReadArgs& a, const char* m) {
+    {kY96Models - kB96DzModels - kDR84Models - B96_Z0, [](const ReadArgs& a, const char* m) {
          return _Mob_WReadB96TXPWMFromZinlet(a.session, a.gsm, a.pcn, a.pcs, m, __LINE__); }},
-    {{22, 29, 43}, [](const ReadArgs& a, const char* m) {
+    {{DR84, DR516, OSTAVIA}, [](const ReadArgs& a, const char* m) {
          return _Mob_WReadDR84PreChargeRampValue(a.session, a.gsm, a.pcn, a.pcs, m, __LINE__); }},
-    {{24, 25, 38, 39, 40}, [](const ReadArgs& a, const char* m) {
+    {kDR84Models - DR84 - DR516 - OSTAVIA, [](const ReadArgs& a, const char* m) {
          return _Mob_WReadF84TXPWMFromZinlet(a.session, a.gsm, a.pcn, m, __LINE__); }},
-    {{28, 31, 34}, answerZero<ReadArgs>},
+    {kB96DzModels + B96_Z0, answerZero<ReadArgs>},
 });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace halvar::test::contract {
@@ -94,6 +95,25 @@ std::set<std::string> registeredNames();
 
 // Records the names of an area's rows and gives the rows back.
 std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows);
+
+// Records names of an area's rows of any kind for the coverage check.
+void recordNames(const std::string& area, const std::vector<std::string>& names);
+
+// Records the names of an area's rows of any kind and gives the rows back.
+template <class Row>
+std::vector<Row> registeredRows(const std::string& area, std::vector<Row> rows) {
+    std::vector<std::string> names;
+    for (const Row& row : rows) names.push_back(row.name);
+    recordNames(area, names);
+    return rows;
+}
+
+// The rows of operations that look a session up, of any kind.
+template <class Row>
+std::vector<Row> sessionBoundRows(std::vector<Row> rows) {
+    std::erase_if(rows, [](const Row& row) { return row.frame != Frame::Session; });
+    return rows;
+}
 
 // The rows of operations that look a session up.
 std::vector<OpRow> sessionBound(std::vector<OpRow> rows);

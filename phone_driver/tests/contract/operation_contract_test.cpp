@@ -36,20 +36,19 @@ std::set<std::string> registeredNames() {
     return names;
 }
 
-std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows) {
+void recordNames(const std::string& area, const std::vector<std::string>& names) {
     std::set<std::string> inThisArea;
-    for (const OpRow& row : rows) {
-        const auto [known, added] = areaOf().emplace(row.name, area);
-        if (!inThisArea.insert(row.name).second || (!added && known->second != area))
-            repeatedNames().insert(row.name);
+    for (const std::string& name : names) {
+        const auto [known, added] = areaOf().emplace(name, area);
+        if (!inThisArea.insert(name).second || (!added && known->second != area)) repeatedNames().insert(name);
     }
-    return rows;
 }
 
-std::vector<OpRow> sessionBound(std::vector<OpRow> rows) {
-    std::erase_if(rows, [](const OpRow& row) { return row.frame != Frame::Session; });
-    return rows;
+std::vector<OpRow> registered(const std::string& area, std::vector<OpRow> rows) {
+    return registeredRows(area, std::move(rows));
 }
+
+std::vector<OpRow> sessionBound(std::vector<OpRow> rows) { return sessionBoundRows(std::move(rows)); }
 
 std::vector<OpRow> callingOutside(std::vector<OpRow> rows) {
     std::erase_if(rows, [](const OpRow& row) { return row.outside.empty(); });
@@ -200,71 +199,7 @@ TEST_P(OutsideCallContract, FailedOutsideCallGivesTheFailureAndAtLevel4ItsDetail
 const std::map<std::string, std::string>& exemptions() {
     static const std::string noOutsideCall = "makes no outside call; its own tests cover it";
     static const std::string untraced = "untraced pass-through of an outside query; its own tests cover it";
-    static const std::string composite =
-        "composite: nests other operations or reads ini files, lines at the dispatch level; "
-        "the mobile-type tests cover it";
-    static const std::string familyDispatch =
-        "phone-family dispatch: reads the mobile type and nests a model operation, lines at the "
-        "dispatch level; family_frame_test and the family tests cover it";
     static const std::map<std::string, std::string> reasons = {
-        {"_Mob_ZavSetTXPWM", familyDispatch},
-        {"_Mob_ZavWriteTXPWMToZinlet", familyDispatch},
-        {"_Mob_ZavReadTXPWMFromZinlet", familyDispatch},
-        {"_Mob_ZavY96_SetTXPWM", familyDispatch},
-        {"_Mob_ZavY96_WriteTXPWMToZinlet", familyDispatch},
-        {"_Mob_ZavY96_ReadTXPWMFromZinlet", familyDispatch},
-        {"_Mob_ZavWriteY84IndexRampToZinlet", familyDispatch},
-        {"_Mob_ZavReadY84IndexRampFromZinlet", familyDispatch},
-        {"_Mob_ZavY96_WriteIndexRampToZinlet", familyDispatch},
-        {"_Mob_ZavY96_ReadIndexRampFromZinlet", familyDispatch},
-        {"_Mob_ZavY96_WriteIndexKeyValuesToZinlet", familyDispatch},
-        {"_Mob_ZavY96_ReadIndexKeyValuesFromZinlet", familyDispatch},
-        {"_Mob_ZavWriteY73RampToZinlet", familyDispatch},
-        {"_Mob_ZavReadY73GSMRamp", familyDispatch},
-        {"_Mob_ZavReadY73PCNRamp", familyDispatch},
-        {"_Mob_ZavSetChannelY84", familyDispatch},
-        {"_Mob_ZavSetChannel", familyDispatch},
-        {"_Mob_ZavSetChannelAndTiming", familyDispatch},
-        {"_Mob_ZavY96_SetAfcNew", familyDispatch},
-        {"_Mob_ZavY96_ReadAfcNew", familyDispatch},
-        {"_Mob_ZavGetY84PowerValues", familyDispatch},
-        {"_Mob_ZavY96_GetPowerValues", familyDispatch},
-        {"_Mob_ZavGetY73PowerValues", familyDispatch},
-        {"_Mob_ZavReadY84GainDevPgcIndex", familyDispatch},
-        {"_Mob_ZavY96_ReadGainDevPgcIndex", familyDispatch},
-        {"_Mob_ZavReadY73GainDevPgcIndex", familyDispatch},
-        {"_Mob_ZavReadY84GainDevPgcValue", familyDispatch},
-        {"_Mob_ZavY96_ReadGainDevPgcValue", familyDispatch},
-        {"_Mob_ZavCalculateY73GainDevPgc", familyDispatch},
-        {"_Mob_ZavReadF84RampFromZinlet", familyDispatch},
-        {"_Mob_ZavY96_ReadRampFromZinlet", familyDispatch},
-        {"_Mob_ZavReadY73RampFromZinlet", familyDispatch},
-        {"_Mob_ZavReadH73NRampFromZinlet", familyDispatch},
-        {"_Mob_ZavSetF84Ramp", familyDispatch},
-        {"_Mob_ZavSetH73NRamp", familyDispatch},
-        {"_Mob_ZavSetY73GSMRamp", familyDispatch},
-        {"_Mob_ZavSetY73PCNRamp", familyDispatch},
-        {"_Mob_ZavGetY73Keypad", familyDispatch},
-        {"_Mob_ZavPressY73Keypad", familyDispatch},
-        {"_Mob_ZavGetY84Keypad", familyDispatch},
-        {"_Mob_ZavPressY84Keypad", familyDispatch},
-        {"_Mob_ZavY96_GetKeypad", familyDispatch},
-        {"_Mob_ZavY96_PressKeypad", familyDispatch},
-        {"_Mob_ZavWriteY73DisplayPattern", familyDispatch},
-        {"_Mob_ZavY96_TestVibraCall", familyDispatch},
-        {"_Mob_ZavY96_TestLumberg", familyDispatch},
-        {"_Mob_ZavTestY73VibraCall", familyDispatch},
-        {"_Mob_ZavTestY73Lumberg", familyDispatch},
-        {"_Mob_ZavTestY73_Sync", familyDispatch},
-        {"_Mob_ZavStartCall", familyDispatch},
-        {"_Mob_ZavY96_WriteTripleBandAGCDataToFlash", familyDispatch},
-        {"_Mob_ZavY96_WriteTripleBandAGCDataToFlashEx", familyDispatch},
-        {"_Mob_ZavY96_WriteQuadroBandAGCDataToFlash", familyDispatch},
-        {"_Mob_ZavY96_WriteQuadroBandEnhancedAGCDataToFlash", familyDispatch},
-        {"_Mob_ZavWriteIQOffsetAmplToZinlet", familyDispatch},
-        {"_Mob_ZavReadIQOffsetAmplFromZinlet", familyDispatch},
-        {"_Mob_ZavY96_WriteIQOffsetAmplToZinlet", familyDispatch},
-        {"_Mob_ZavY96_ReadIQOffsetAmplFromZinlet", familyDispatch},
         {"_Mob_init", "opens the session the contract needs; init_close_test covers it"},
         {"_Mob_close", "ends the session, closing the link through _Mob_WComClose; init_close_test covers it"},
         {"_Mob_errorMessage", "untraced status text of the session table; error_message_test covers it"},
@@ -280,14 +215,6 @@ const std::map<std::string, std::string>& exemptions() {
         {"_Mob_WWriteF84TXPWMBlockV2Cond",
          "returns a 16-bit code (998, 999 or the outside answer) and always answers in the success form; "
          "tx_pwm_test covers it"},
-        {"_Mob_ZavGetHWIDAndSetMobileType", composite},
-        {"_Mob_ZavGetF84HWIDAndSetMobileType", composite},
-        {"_Mob_ZavGetB96HWIDAndSetMobileType", composite},
-        {"_Mob_ZavGetAllMobHWIDAndSetMobileType", composite},
-        {"_Mob_ZavReadY73SWVersion", composite},
-        {"_Mob_ZavGetY73MobileInformation", composite},
-        {"_Mob_ZavReadAndSetMobileTypeFromIniAndConfLib", composite},
-        {"_Mob_ZavReadMobileVoltageFromIni", composite},
     };
     return reasons;
 }

@@ -82,7 +82,10 @@ STATION_EXPORT void Ui_SetPanelDir(const char* dir);
 
 /* Loads panel number resourceId of panel file fileName, hidden. parentPanel is accepted for
    form; every panel is a window of its own. Returns the new panel's handle (> 0) or a
-   UI_ERR_ code. */
+   UI_ERR_ code.
+   A panel displayed while another panel is visible is a dialog over the one displayed last:
+   its window stays above that one, and until the dialog is hidden or discarded the operator's
+   events for the panels under it are refused (as the popups of the run-time refuse them). */
 STATION_EXPORT int LoadPanel(int parentPanel, const char* fileName, int resourceId);
 STATION_EXPORT int DisplayPanel(int panel);
 STATION_EXPORT int HidePanel(int panel);
@@ -106,7 +109,9 @@ STATION_EXPORT int GetPanelAttribute(int panel, int attribute, void* value);
 /* Lets files be dropped onto the panel; the panel callback then receives EVENT_FILESDROPPED. */
 STATION_EXPORT int EnableDragAndDrop(int panel);
 
-/* Brings the window up to date with the values set so far, without taking operator input. */
+/* Brings the window up to date with the values set so far, without taking operator input:
+   clicks and keys meanwhile are not taken. The close of a window meanwhile is kept: the next
+   event loop delivers it as EVENT_CLOSE. */
 STATION_EXPORT int ProcessDrawEvents(void);
 
 /* Runs the event loop: delivers events to their callbacks until QuitUserInterface is called
@@ -120,6 +125,13 @@ STATION_EXPORT int QuitUserInterface(int returnCode);
    is waiting; with wait 1 it returns EVENT_NONE only when no event can come any more or
    QuitUserInterface was called. panel and control may be null. */
 STATION_EXPORT int GetUserEvent(int wait, int* panel, int* control);
+
+/* Has function(callbackData) called on the user-interface thread by the next event loop that
+   runs (RunUserInterface or GetUserEvent), after the events already waiting. May be called
+   from any thread; a waiting loop wakes up. Returns 0, or UI_ERR_PARAMETER for a null
+   function. */
+typedef void (*DeferredCallbackPtr)(void* callbackData);
+STATION_EXPORT int PostDeferredCall(DeferredCallbackPtr function, void* callbackData);
 
 /* File dialog. fileTypeList holds patterns separated by ';'. The chosen path goes into
    pathName (pathSize bytes, always terminated); a cancelled dialog leaves it empty and

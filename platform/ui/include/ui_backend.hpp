@@ -44,6 +44,9 @@ struct PanelView {
     int width = 0, height = 0;
     int backColor = 0;  // 0xRRGGBB
     bool visible = false;
+    // The panel it was displayed over (0: a window of its own). Such a panel is a dialog: its
+    // window stays above the owner's and holds the input until it is hidden or discarded.
+    int owner = 0;
     bool dropEnabled = false;
     std::vector<ControlView> controls;
 };
@@ -79,6 +82,8 @@ struct UiBackEnd {
     // Gives the operator the chance to act. With wait, blocks until at least one event was
     // posted. Returns false when no event can come any more.
     virtual bool waitForEvent(bool wait) = 0;
+    // Ends a wait of waitForEvent soon; called from any thread when a deferred call was posted.
+    virtual void wakeFromAnyThread() = 0;
     // Dialog results as FileSelectPopup and DirSelectPopup return them; path receives the choice.
     virtual int fileDialog(const FileDialogRequest& request, std::string& path) = 0;
     virtual int dirDialog(const DirDialogRequest& request, std::string& path) = 0;

@@ -9,7 +9,10 @@
 
    Events name their panel by panel file name (without folder) and panel number; they go to
    the panel of that file and number loaded last and still loaded when the event's turn comes,
-   and are recorded as ignored when there is none, or when the control is dimmed. */
+   and are recorded as ignored when there is none, when the control is dimmed, or when a
+   dialog panel lies over the panel (station_ui.h, LoadPanel).
+   ProcessDrawEvents takes a close that stands next in the queue, as a window system delivers
+   a close while the program draws; every other step waits for an event loop. */
 
 #include <stdint.h>
 #include "station_export.h"
@@ -36,6 +39,10 @@ STATION_EXPORT void UiHeadless_QueueDrop(const char* panelFile, int resourceId,
 /* Runs function(context) when its turn in the event queue comes: lets a test look at the
    panels at that moment. */
 STATION_EXPORT void UiHeadless_QueueCall(void (*function)(void*), void* context);
+
+/* Waits, when its turn in the event queue comes, until a deferred call has been posted
+   (PostDeferredCall, from another thread; at most 20 seconds), so that the loop runs it next. */
+STATION_EXPORT void UiHeadless_QueueWaitForDeferredCall(void);
 
 /* Answers of the next dialogs: the result to return and the path to hand back. */
 STATION_EXPORT void UiHeadless_QueueFileAnswer(int result, const char* path);

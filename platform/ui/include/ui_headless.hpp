@@ -52,6 +52,7 @@ public:
         calls_.push_back(std::move(check));
         UiHeadless_QueueCall(&HeadlessUi::run, &calls_.back());
     }
+    void waitForDeferredCall() { UiHeadless_QueueWaitForDeferredCall(); }
     void fileAnswer(int result, const std::string& path) { UiHeadless_QueueFileAnswer(result, path.c_str()); }
     void dirAnswer(int result, const std::string& path) { UiHeadless_QueueDirAnswer(result, path.c_str()); }
 

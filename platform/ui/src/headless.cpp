@@ -2,6 +2,8 @@
 
 #include "ui_core.hpp"
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -19,12 +21,17 @@ struct ScriptedEvent {
     std::vector<std::string> paths;
 };
 
-// One step of the script: an operator's event, or a test's call when function is set.
+// One step of the script: an operator's event, a test's call when function is set, or a wait
+// for a deferred call.
 struct ScriptedStep {
     ScriptedEvent event;
     void (*function)(void*) = nullptr;
     void* context = nullptr;
+    bool waitForDeferredCall = false;
 };
+
+// How long a scripted wait lets another thread take to post its deferred call.
+constexpr std::chrono::seconds kDeferredCallWait{20};
 
 struct Answer {
     int result = 0;
@@ -63,7 +70,18 @@ public:
     }
     void controlChanged(int, const ControlView&) override {}
     void setActivePanel(int) override {}
-    void processDrawEvents() override {}
+
+    // A close that stands next in the script arrives while the program draws, as a window
+    // system delivers it then; the other steps wait for an event loop.
+    void processDrawEvents() override {
+        if (script_.empty()) return;
+        const ScriptedStep& next = script_.front();
+        if (next.function != nullptr || next.waitForDeferredCall || next.event.event != EVENT_CLOSE) return;
+        if (UiHeadless_FindPanel(next.event.panelFile.c_str(), next.event.resourceId) == 0) return;
+        const ScriptedEvent close = next.event;
+        script_.pop_front();
+        post(close);
+    }
 
     bool waitForEvent(bool) override {
         if (script_.empty()) return false;
@@ -71,11 +89,18 @@ public:
         script_.pop_front();
         if (step.function != nullptr) {
             step.function(step.context);
+        } else if (step.waitForDeferredCall) {
+            DeferredCalls& d = deferredCalls();
+            std::unique_lock lock(d.mutex);
+            deferredCallPosted_.wait_for(lock, kDeferredCallWait, [&] { return !d.posted.empty(); });
         } else {
             post(step.event);
         }
         return true;
     }
+
+    // Called with the lock of the deferred calls held.
+    void wakeFromAnyThread() override { deferredCallPosted_.notify_all(); }
 
     int fileDialog(const FileDialogRequest& q, std::string& path) override {
         UiShownRecord r{};
@@ -137,6 +162,8 @@ private:
     void post(const ScriptedEvent& e) {
         const int panel = UiHeadless_FindPanel(e.panelFile.c_str(), e.resourceId);
         if (panel == 0) return ignored(e, "panel not loaded");
+        if ((e.event == EVENT_CLOSE || e.event == EVENT_FILESDROPPED) && blockedByDialog(panel))
+            return ignored(e, "a dialog panel lies over it");
         if (e.event == EVENT_CLOSE) return Ui_PostEvent(panel, 0, EVENT_CLOSE);
         if (e.event == EVENT_FILESDROPPED) {
             std::vector<const char*> list;
@@ -146,12 +173,14 @@ private:
         const ControlView* control = findControl(*findPanel(panel), e.control);
         if (control == nullptr) return ignored(e, "no such control");
         if (control->dimmed) return ignored(e, "control dimmed");
+        if (blockedByDialog(panel)) return ignored(e, "a dialog panel lies over it");
         if (e.intValue) Ui_OperatorSetInt(panel, e.control, *e.intValue);
         if (e.text) Ui_OperatorSetText(panel, e.control, e.text->c_str());
         Ui_PostEvent(panel, e.control, e.event);
     }
 
     std::set<int> visible_;
+    std::condition_variable deferredCallPosted_;
 };
 
 HeadlessBackEnd& headless() {
@@ -183,6 +212,11 @@ void UiHeadless_Start(int recordPopups) {
     discardAllPanels();
     Core& c = core();
     c.events.clear();
+    {
+        DeferredCalls& d = deferredCalls();
+        const std::lock_guard lock(d.mutex);
+        d.posted.clear();
+    }
     c.quitPending = false;
     c.quitCode = 0;
     headless().reset();
@@ -224,6 +258,12 @@ void UiHeadless_QueueDrop(const char* panelFile, int resourceId, const char* con
 
 void UiHeadless_QueueCall(void (*function)(void*), void* context) {
     if (function != nullptr) headless().script_.push_back({{}, function, context});
+}
+
+void UiHeadless_QueueWaitForDeferredCall(void) {
+    ScriptedStep step;
+    step.waitForDeferredCall = true;
+    headless().script_.push_back(std::move(step));
 }
 
 void UiHeadless_QueueFileAnswer(int result, const char* path) {

@@ -35,9 +35,23 @@ ControlView* findControl(Panel& panel, int control) {
     return it == controls.end() ? nullptr : &*it;
 }
 
+DeferredCalls& deferredCalls() {
+    static DeferredCalls calls;
+    return calls;
+}
+
 void discardAllPanels() {
     Core& c = core();
     while (!c.panels.empty()) DiscardPanel(c.panels.begin()->first);
+}
+
+bool blockedByDialog(int panel) {
+    const Panel* p = findPanel(panel);
+    if (p == nullptr) return false;
+    for (const auto& [handle, other] : core().panels) {
+        if (other.view.visible && other.view.owner != 0 && other.displayOrder > p->displayOrder) return true;
+    }
+    return false;
 }
 
 namespace {
@@ -104,6 +118,10 @@ void runPanelCallback(Panel& panel, const Event& e) {
 
 // Runs the event's callback. Returns true when it was a commit that reached a live control.
 bool dispatch(const Event& e) {
+    if (e.call != nullptr) {
+        e.call(e.callData);
+        return false;
+    }
     Panel* panel = findPanel(e.panel);
     if (panel == nullptr) return false;
     switch (e.event) {
@@ -123,13 +141,23 @@ bool dispatch(const Event& e) {
     }
 }
 
+// Moves the deferred calls posted so far behind the waiting events.
+void takeDeferredCalls() {
+    DeferredCalls& d = deferredCalls();
+    const std::lock_guard lock(d.mutex);
+    for (Event& e : d.posted) core().events.push_back(std::move(e));
+    d.posted.clear();
+}
+
 // Takes the next event, asking the back-end for one when none is waiting.
 bool nextEvent(bool wait, Event& out) {
     Core& c = core();
     if (c.quitPending) return false;
+    takeDeferredCalls();
     while (c.events.empty()) {
         const bool more = backEnd().waitForEvent(wait);
         if (c.quitPending) return false;
+        takeDeferredCalls();
         if (!c.events.empty()) break;
         if (!more || !wait) return false;
     }
@@ -148,6 +176,11 @@ using namespace station::ui;
 extern "C" {
 
 void Ui_InstallBackEnd(UiBackEnd* newBackEnd) {
+    {
+        DeferredCalls& d = deferredCalls();
+        const std::lock_guard lock(d.mutex);
+        d.backEnd = newBackEnd;
+    }
     core().backEnd = newBackEnd;
     for (const auto& [handle, panel] : core().panels) backEnd().panelLoaded(panel.view);
 }
@@ -222,8 +255,18 @@ int LoadPanel(int /*parentPanel*/, const char* fileName, int resourceId) {
 }
 
 int DisplayPanel(int panel) {
+    Core& c = core();
     Panel* p = findPanel(panel);
     if (p == nullptr) return UI_ERR_PANEL;
+    if (!p->view.visible) {
+        // Displayed while others are visible: a dialog over the one displayed last.
+        const Panel* top = nullptr;
+        for (const auto& [handle, other] : c.panels) {
+            if (other.view.visible && (top == nullptr || other.displayOrder > top->displayOrder)) top = &other;
+        }
+        p->view.owner = top != nullptr ? top->view.handle : 0;
+        p->displayOrder = ++c.displayCount;
+    }
     p->view.visible = true;
     announcePanel(*p);
     return 0;
@@ -440,12 +483,32 @@ int DirSelectPopup(const char* defaultDirectory, const char* title, int allowCan
     return result;
 }
 
+int PostDeferredCall(DeferredCallbackPtr function, void* callbackData) {
+    if (function == nullptr) return UI_ERR_PARAMETER;
+    DeferredCalls& d = deferredCalls();
+    const std::lock_guard lock(d.mutex);
+    Event e;
+    e.call = function;
+    e.callData = callbackData;
+    d.posted.push_back(std::move(e));
+    (d.backEnd != nullptr ? *d.backEnd : headlessBackEnd()).wakeFromAnyThread();
+    return 0;
+}
+
 void Ui_PostEvent(int panel, int control, int event) {
-    core().events.push_back(Event{panel, control, event, {}});
+    if (blockedByDialog(panel)) return;
+    Event e;
+    e.panel = panel;
+    e.control = control;
+    e.event = event;
+    core().events.push_back(std::move(e));
 }
 
 void Ui_PostFilesDropped(int panel, const char* const* paths, int count) {
-    Event e{panel, 0, EVENT_FILESDROPPED, {}};
+    if (blockedByDialog(panel)) return;
+    Event e;
+    e.panel = panel;
+    e.event = EVENT_FILESDROPPED;
     for (int i = 0; paths != nullptr && i < count; ++i) {
         if (paths[i] != nullptr) e.paths.emplace_back(paths[i]);
     }

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Panel {
     std::string fileName;  // without folder, as events of the headless script name it
     PanelCallbackPtr callback = nullptr;
     std::vector<CtrlCallbackPtr> controlCallbacks;  // parallel to view.controls
+    unsigned displayOrder = 0;  // when it was last displayed: later panels lie above it
 };
 
 struct Event {
@@ -25,6 +27,15 @@ struct Event {
     int control = 0;
     int event = EVENT_NONE;
     std::vector<std::string> paths;
+    DeferredCallbackPtr call = nullptr;  // a deferred call in place of an operator's event
+    void* callData = nullptr;
+};
+
+// Deferred calls posted from any thread, and the back-end they wake, under one lock.
+struct DeferredCalls {
+    std::mutex mutex;
+    std::vector<Event> posted;
+    BackEnd* backEnd = nullptr;  // null: the headless one
 };
 
 struct Core {
@@ -37,14 +48,18 @@ struct Core {
     int quitCode = 0;
     std::string panelDir;
     BackEnd* backEnd = nullptr;  // null: the headless one
+    unsigned displayCount = 0;
 };
 
 Core& core();
+DeferredCalls& deferredCalls();
 BackEnd& backEnd();
 BackEnd& headlessBackEnd();
 Panel* findPanel(int handle);
 ControlView* findControl(Panel& panel, int control);
 void discardAllPanels();
+// True when a dialog panel lies above the panel: the operator's events for it are refused.
+bool blockedByDialog(int panel);
 
 }  // namespace station::ui
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 using station::ui::HeadlessUi;
 using station::ui::ShownPopup;
@@ -107,7 +108,7 @@ TEST_F(EventLoop, NestedLoopsServeEveryPanelAndEndOneAtATime) {
     });
     outerPanel = main_ = LoadPanel(0, "demo.uir", 1);
     ui_.commit("demo.uir", 1, 2);
-    ui_.commit("demo.uir", 1, 4);  // the main window still works while the nested loop runs
+    ui_.commit("demo.uir", 1, 4);  // the first panel, never displayed, is no owner: it still works
     ui_.commit("demo.uir", 2, 2);
     ui_.commit("demo.uir", 1, 5);  // back in the outer loop
     EXPECT_EQ(RunUserInterface(), 0);
@@ -189,4 +190,81 @@ TEST_F(EventLoop, RecordsPanelsAsShownAndMessageBoxes) {
     EXPECT_STREQ(panels[0].title, "Shown title");
     EXPECT_EQ(panels[0].panel, main_);
     EXPECT_EQ(ui_.popups(), (std::vector<ShownPopup>{{"Error", "Can't read Type in INI-File"}}));
+}
+
+TEST_F(EventLoop, ADialogPanelHoldsTheInputOfThePanelsUnderIt) {
+    ASSERT_EQ(EnableDragAndDrop(main_), 0);
+    DisplayPanel(main_);
+    const int dialog = LoadPanel(0, "demo.uir", 2);
+    DisplayPanel(dialog);
+    ui_.commit("demo.uir", 1, 2);
+    ui_.doubleClick("demo.uir", 1, 4);
+    ui_.drop("demo.uir", 1, {"/maps/A_1_x.map"});
+    ui_.close("demo.uir", 1);
+    ui_.commit("demo.uir", 2, 3);
+    int panel = 0, control = 0;
+    EXPECT_EQ(GetUserEvent(1, &panel, &control), EVENT_COMMIT);
+    EXPECT_EQ(panel, dialog);
+    EXPECT_EQ(control, 3);
+    EXPECT_TRUE(calls().empty());
+    const auto ignored = ui_.shown(UI_SHOWN_IGNORED);
+    ASSERT_EQ(ignored.size(), 4u);
+    for (const UiShownRecord& r : ignored) EXPECT_NE(std::string(r.message).find("dialog"), std::string::npos) << r.message;
+
+    // Hidden or discarded, the dialog holds nothing any more.
+    HidePanel(dialog);
+    ui_.commit("demo.uir", 1, 2);
+    DiscardPanel(dialog);
+    ui_.commit("demo.uir", 1, 4);
+    RunUserInterface();
+    EXPECT_EQ(calls(), (std::vector<Call>{{main_, 2, EVENT_COMMIT, {}}, {main_, 4, EVENT_COMMIT, {}}}));
+}
+
+TEST_F(EventLoop, ACloseWhileTheProgramDrawsIsKeptForTheNextLoop) {
+    DisplayPanel(main_);
+    ui_.close("demo.uir", 1);
+    ui_.commit("demo.uir", 1, 2);
+    ProcessDrawEvents();
+    EXPECT_EQ(ui_.pending(), 1);  // the close was taken, the commit waits for a loop
+    ProcessDrawEvents();
+    EXPECT_EQ(ui_.pending(), 1);
+    // A dialog comes up: the close, given before it, still reaches its panel; the commit,
+    // given after, does not.
+    const int dialog = LoadPanel(0, "demo.uir", 2);
+    DisplayPanel(dialog);
+    RunUserInterface();
+    EXPECT_EQ(calls(), (std::vector<Call>{{main_, 0, EVENT_CLOSE, {}}}));
+}
+
+namespace {
+
+std::thread::id deferredCallThread;
+std::vector<intptr_t> deferredCallData;
+
+void recordDeferredCall(void* data) {
+    deferredCallThread = std::this_thread::get_id();
+    deferredCallData.push_back(reinterpret_cast<intptr_t>(data));
+}
+
+}  // namespace
+
+TEST_F(EventLoop, ADeferredCallFromAnotherThreadRunsInTheNextLoop) {
+    deferredCallData.clear();
+    EXPECT_EQ(PostDeferredCall(nullptr, nullptr), UI_ERR_PARAMETER);
+    ui_.commit("demo.uir", 1, 2);
+    ui_.call([] {
+        std::thread([] { PostDeferredCall(&recordDeferredCall, reinterpret_cast<void*>(intptr_t{42})); }).detach();
+    });
+    ui_.waitForDeferredCall();
+    ui_.commit("demo.uir", 1, 4);
+    RunUserInterface();
+    EXPECT_EQ(deferredCallData, std::vector<intptr_t>{42});
+    EXPECT_EQ(deferredCallThread, std::this_thread::get_id());
+    EXPECT_EQ(calls().size(), 2u);
+
+    // A call posted while no loop runs waits for the next one.
+    PostDeferredCall(&recordDeferredCall, reinterpret_cast<void*>(intptr_t{7}));
+    EXPECT_EQ(deferredCallData.size(), 1u);
+    GetUserEvent(0, nullptr, nullptr);
+    EXPECT_EQ(deferredCallData, (std::vector<intptr_t>{42, 7}));
 }

@@ -14,6 +14,13 @@ STATION_EXTERN_C_BEGIN
  *   argv: in, text list */
 STATION_EXPORT int LaunchExecutable(const char* const* argv);
 
+/* As LaunchExecutable; when the program has ended, ended is called with its exit status
+   (0 to 255, or 128 + n when signal n ended it) on a thread of its own, never on the
+   caller's. A null ended is LaunchExecutable.
+ *   argv: in, text list */
+typedef void (*LaunchEndedCallback)(int exitStatus);
+STATION_EXPORT int LaunchExecutableWatched(const char* const* argv, LaunchEndedCallback ended);
+
 STATION_EXTERN_C_END
 
 #endif

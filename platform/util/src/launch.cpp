@@ -7,7 +7,9 @@
 
 extern char** environ;
 
-extern "C" int LaunchExecutable(const char* const* argv) {
+extern "C" int LaunchExecutable(const char* const* argv) { return LaunchExecutableWatched(argv, nullptr); }
+
+extern "C" int LaunchExecutableWatched(const char* const* argv, LaunchEndedCallback ended) {
     if (argv == nullptr || argv[0] == nullptr || argv[0][0] == '\0') return -1;
     pid_t pid = 0;
     // posix_spawnp takes char* const[] for historical reasons; it does not change the texts.
@@ -15,10 +17,12 @@ extern "C" int LaunchExecutable(const char* const* argv) {
         return -1;
     }
     // The program runs on its own; a watcher collects its exit status so no zombie remains.
-    std::thread([pid] {
+    std::thread([pid, ended] {
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        if (ended == nullptr) return;
+        ended(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
     }).detach();
     return 0;
 }

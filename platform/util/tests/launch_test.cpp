@@ -8,6 +8,10 @@
 #include <thread>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,4 +45,43 @@ TEST(Launch, RefusesWhatCannotBeStarted) {
     const char* none[] = {nullptr};
     EXPECT_EQ(LaunchExecutable(none), -1);
     EXPECT_EQ(LaunchExecutable(nullptr), -1);
+}
+
+namespace {
+
+std::mutex endedMutex;
+std::condition_variable endedChanged;
+std::vector<int> endedStatuses;
+
+void recordEnd(int status) {
+    const std::lock_guard lock(endedMutex);
+    endedStatuses.push_back(status);
+    endedChanged.notify_all();
+}
+
+}  // namespace
+
+TEST(Launch, AWatchedProgramReportsHowItEnded) {
+    struct Case {
+        std::vector<const char*> argv;
+        int status;
+    };
+    const Case cases[] = {
+        {{"true", nullptr}, 0},
+        {{"false", nullptr}, 1},
+        {{"sh", "-c", "exit 3", nullptr}, 3},
+        {{"sh", "-c", "kill -9 $$", nullptr}, 128 + 9},
+    };
+    for (const Case& c : cases) {
+        {
+            const std::lock_guard lock(endedMutex);
+            endedStatuses.clear();
+        }
+        ASSERT_EQ(LaunchExecutableWatched(c.argv.data(), &recordEnd), 0) << c.argv[0];
+        std::unique_lock lock(endedMutex);
+        endedChanged.wait_for(lock, std::chrono::seconds(20), [] { return !endedStatuses.empty(); });
+        EXPECT_EQ(endedStatuses, std::vector<int>{c.status}) << c.argv[0];
+    }
+    const char* missing[] = {"no-such-program-station-test", nullptr};
+    EXPECT_EQ(LaunchExecutableWatched(missing, &recordEnd), -1);
 }

@@ -10,14 +10,44 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <string>
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace station::ui::qt {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// While the program only draws, the operator's clicks, keys and drops are not taken; a close
+// of a window passes, so that the window posts it and the next event loop delivers it.
+class DrawOnlyFilter final : public QObject {
+public:
+    bool active = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!active) return false;
+        switch (event->type()) {
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop: return true;
+            default: return event->isInputEvent();
+        }
+    }
+};
 
 class QtBackEnd final : public BackEnd {
 public:
@@ -26,10 +56,12 @@ public:
             ended_ = true;
             wake();
         });
+        qApp->installEventFilter(&drawOnly_);
     }
 
     ~QtBackEnd() override {
-        for (auto& [handle, window] : windows_) delete window;
+        qApp->removeEventFilter(&drawOnly_);
+        while (!windows_.empty()) panelDiscarded(windows_.begin()->first);
     }
 
     void panelLoaded(const PanelView& panel) override {
@@ -40,15 +72,24 @@ public:
     void panelDiscarded(int panel) override {
         const auto it = windows_.find(panel);
         if (it == windows_.end()) return;
-        it->second->hide();
-        delete it->second;  // never called from inside one of the window's own handlers
+        PanelWindow* gone = it->second;
         windows_.erase(it);
+        // Its dialogs are windows of their own again rather than deleted with it.
+        for (auto& [handle, w] : windows_) {
+            if (w->parentWidget() == gone) w->setParent(nullptr, Qt::Window);
+        }
+        gone->hide();
+        delete gone;  // never called from inside one of the window's own handlers
     }
 
     void panelChanged(const PanelView& panel) override {
         PanelWindow* w = window(panel.handle);
         if (w == nullptr) return;
-        if (panel.visible && !w->isVisible()) placeOverOwner(w);
+        if (panel.visible && !w->isVisible()) {
+            PanelWindow* owner = window(panel.owner);
+            if (owner != w) attachTo(w, owner);
+            placeOverOwner(w, owner);
+        }
         w->applyPanel(panel);
     }
 
@@ -63,7 +104,15 @@ public:
         }
     }
 
-    void processDrawEvents() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void processDrawEvents() override {
+        drawOnly_.active = true;
+        QCoreApplication::processEvents();
+        drawOnly_.active = false;
+    }
+
+    void wakeFromAnyThread() override {
+        QMetaObject::invokeMethod(&wakeContext_, [this] { wake(); }, Qt::QueuedConnection);
+    }
 
     bool waitForEvent(bool wait) override {
         if (ended_) return false;
@@ -115,14 +164,20 @@ public:
     }
 
 private:
-    // A panel that comes up while another one is shown (a dialog panel) appears centred over
-    // the active window, else over the first panel shown; the first panel keeps its place.
-    void placeOverOwner(PanelWindow* w) const {
-        QWidget* owner = QApplication::activeWindow();
-        if (owner == w) owner = nullptr;
-        for (auto it = windows_.begin(); owner == nullptr && it != windows_.end(); ++it) {
-            if (it->second != w && it->second->isVisible()) owner = it->second;
+    // A dialog panel is a transient, modal window of its owner: the window manager keeps it
+    // above the owner, and Qt holds the input of every other window while it is shown.
+    static void attachTo(PanelWindow* w, PanelWindow* owner) {
+        if (owner == nullptr) {
+            if (w->parentWidget() != nullptr) w->setParent(nullptr, Qt::Window);
+            w->setWindowModality(Qt::NonModal);
+            return;
         }
+        if (w->parentWidget() != owner) w->setParent(owner, Qt::Dialog);
+        w->setWindowModality(Qt::ApplicationModal);
+    }
+
+    // A dialog panel appears centred over its owner; a panel of its own keeps its place.
+    static void placeOverOwner(PanelWindow* w, const PanelWindow* owner) {
         if (owner == nullptr) return;
         const QRect area = owner->frameGeometry();
         w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
@@ -150,6 +205,8 @@ private:
     std::map<int, PanelWindow*> windows_;
     QEventLoop* waiting_ = nullptr;
     bool ended_ = false;
+    DrawOnlyFilter drawOnly_;
+    QObject wakeContext_;  // receives the wake-ups of other threads
 };
 
 int showMessageBox(const char* title, const char* message, void*) {
@@ -176,7 +233,7 @@ using namespace station::ui::qt;
 
 extern "C" int UiQt_Start(int* argc, char** argv) {
     QtState& s = state();
-    if (s.app || argc == nullptr || argv == nullptr || !UiQt_DisplayAvailable()) return -1;
+    if (s.app || argc == nullptr || argv == nullptr || !UiQt_DisplayReachable(nullptr, 0)) return -1;
     s.app = std::make_unique<QApplication>(*argc, argv);
     s.backEnd = std::make_unique<QtBackEnd>();
     Ui_InstallBackEnd(s.backEnd.get());
@@ -191,6 +248,88 @@ extern "C" void UiQt_Stop(void) {
     Ui_InstallBackEnd(nullptr);
     s.backEnd.reset();
     s.app.reset();
+}
+
+namespace {
+
+// Connects to a socket address within a few seconds; true when something listens there.
+bool answers(const sockaddr* address, socklen_t length) {
+    const int fd = socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    bool connected = connect(fd, address, length) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd p{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected = poll(&p, 1, 3000) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    close(fd);
+    return connected;
+}
+
+bool unixSocketAnswers(const std::string& path, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const size_t offset = abstract ? 1 : 0;  // an abstract name starts with a zero byte
+    if (path.size() + offset >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path + offset, path.data(), path.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
+    return answers(reinterpret_cast<const sockaddr*>(&address), length);
+}
+
+// An X display "[host]:number[.screen]": its local socket, or port 6000 + number on the host.
+bool xServerAnswers(const std::string& display) {
+    const size_t colon = display.rfind(':');
+    if (colon == std::string::npos) return false;
+    const std::string host = display.substr(0, colon);
+    const std::string number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+    if (number.empty() || number.size() > 5 || number.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    if (host.empty() || host == "unix") {
+        const std::string socketPath = "/tmp/.X11-unix/X" + number;
+        return unixSocketAnswers(socketPath, true) || unixSocketAnswers(socketPath, false);
+    }
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string port = std::to_string(6000 + std::stoi(number));
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0) return false;
+    bool reached = false;
+    for (const addrinfo* a = found; a != nullptr && !reached; a = a->ai_next) reached = answers(a->ai_addr, a->ai_addrlen);
+    freeaddrinfo(found);
+    return reached;
+}
+
+bool waylandAnswers(const std::string& display) {
+    if (!display.empty() && display[0] == '/') return unixSocketAnswers(display, false);
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    return runtimeDir != nullptr && unixSocketAnswers(std::string(runtimeDir) + "/" + display, false);
+}
+
+std::string environment(const char* name) {
+    const char* v = std::getenv(name);
+    return v != nullptr ? v : "";
+}
+
+}  // namespace
+
+extern "C" int UiQt_DisplayReachable(char* name, size_t size) {
+    std::string display;
+    bool reached = true;
+    const std::string platform = environment("QT_QPA_PLATFORM");
+    if (!platform.empty() && platform.rfind("xcb", 0) != 0) {
+        display = "QT_QPA_PLATFORM=" + platform;  // a platform of Qt's own choosing
+    } else if (!environment("DISPLAY").empty() || platform.rfind("xcb", 0) == 0) {
+        display = "DISPLAY=" + environment("DISPLAY");
+        reached = xServerAnswers(environment("DISPLAY"));
+    } else if (!environment("WAYLAND_DISPLAY").empty()) {
+        display = "WAYLAND_DISPLAY=" + environment("WAYLAND_DISPLAY");
+        reached = waylandAnswers(environment("WAYLAND_DISPLAY"));
+    } else {
+        reached = false;
+    }
+    if (name != nullptr && size > 0) std::snprintf(name, size, "%s", display.c_str());
+    return reached ? 1 : 0;
 }
 
 extern "C" int UiQt_DisplayAvailable(void) {

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -122,4 +125,75 @@ TEST_F(QtBackEndTest, GetUserEventWaitsForTheOperator) {
     EXPECT_EQ(GetUserEvent(0, &panel, &control), EVENT_NONE);
     DiscardPanel(second);
     DiscardPanel(first);
+}
+
+TEST_F(QtBackEndTest, ADialogPanelIsATransientModalWindowOfThePanelUnderIt) {
+    const int first = LoadPanel(0, "demo.uir", 1);
+    DisplayPanel(first);
+    const int second = LoadPanel(0, "demo.uir", 2);
+    DisplayPanel(second);
+    QWidget* owner = window("panel_1");
+    QWidget* dialog = window("panel_2");
+    ASSERT_NE(owner, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), owner->windowHandle());
+    EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(owner->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(owner->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(owner->frameGeometry().contains(dialog->frameGeometry().center()));
+
+    // The owner's window goes first: the dialog's window stays, as a window of its own.
+    DiscardPanel(first);
+    ASSERT_EQ(window("panel_2"), dialog);
+    EXPECT_EQ(dialog->parentWidget(), nullptr);
+    HidePanel(second);
+    DisplayPanel(second);  // nothing else is shown: no dialog any more
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+    DiscardPanel(second);
+}
+
+// As a window system delivers them while the program only draws: a click on a command and
+// the close of the window.
+TEST_F(QtBackEndTest, ACloseGivenWhileTheProgramDrawsIsKeptAndClicksAreNotTaken) {
+    const int panel = LoadPanel(0, "demo.uir", 1);
+    DisplayPanel(panel);
+    QWidget* w = window("panel_1");
+    ASSERT_NE(w, nullptr);
+    ProcessDrawEvents();
+    const QWidget* go = w->findChild<QPushButton*>("control_2");
+    const QPointF at = go->geometry().center();
+    QWindowSystemInterface::handleMouseEvent(w->windowHandle(), at, w->mapToGlobal(at), Qt::LeftButton,
+                                             Qt::LeftButton, QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent(w->windowHandle(), at, w->mapToGlobal(at), Qt::NoButton,
+                                             Qt::LeftButton, QEvent::MouseButtonRelease);
+    QWindowSystemInterface::handleCloseEvent(w->windowHandle());
+    ProcessDrawEvents();
+    // A dialog comes up before the next loop, as a message box or a warning does after a step.
+    const int dialog = LoadPanel(0, "demo.uir", 2);
+    DisplayPanel(dialog);
+    bool gaveUp = false;  // should the close be lost, the loop would wait for ever
+    QTimer::singleShot(10000, [&] {
+        gaveUp = true;
+        QuitUserInterface(0);
+        PostDeferredCall([](void*) {}, nullptr);
+    });
+    EXPECT_EQ(RunUserInterface(), 6);
+    EXPECT_FALSE(gaveUp);
+    EXPECT_EQ(seen, (std::vector<Seen>{{0, EVENT_CLOSE}}));
+    DiscardPanel(dialog);
+    DiscardPanel(panel);
+}
+
+TEST_F(QtBackEndTest, ADeferredCallFromAnotherThreadWakesTheWaitingLoop) {
+    static std::thread::id ranOn;
+    std::thread poster([] {
+        PostDeferredCall([](void*) {
+            ranOn = std::this_thread::get_id();
+            QuitUserInterface(9);
+        }, nullptr);
+    });
+    EXPECT_EQ(RunUserInterface(), 9);
+    poster.join();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
