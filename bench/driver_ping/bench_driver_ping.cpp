@@ -77,6 +77,7 @@ BENCHMARK(DriverPingLevel9OutputsOff)->Repetitions(5);
 }  // namespace
 
 int main(int argc, char** argv) {
+    KestrunSim_SetCallLogOn(0);  // the driver is measured, not the simulator's log
     const int result = station::bench::runAndPrintRatios(
         argc, argv,
         {{"driver ping at level 0 / direct ping", "DriverPingLevel0", "DirectPing"},

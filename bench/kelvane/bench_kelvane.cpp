@@ -119,6 +119,7 @@ BENCHMARK_CAPTURE(InitialiseLargestMap, trace_file_on, true)
 }  // namespace
 
 int main(int argc, char** argv) {
+    KestrunSim_SetCallLogOn(0);  // the program is measured, not the simulator's log
     benchmark::Initialize(&argc, argv);
     station::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -122,6 +122,7 @@ std::string runName(const char* function, int count, int size) {
 int main(int argc, char** argv) {
     Storvik_MsgVarCheck(0);
     Storvik_MsgArrayCheck(0);
+    KestrunSim_SetCallLogOn(0);  // the writer is measured, not the simulator's log
 
     // The run works in a folder of its own, removed at the end.
     const fs::path startDir = fs::current_path();

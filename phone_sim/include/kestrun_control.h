@@ -70,6 +70,12 @@ STATION_EXPORT int32_t KestrunSim_LastCall(const char* function, char* text, uin
 
 STATION_EXPORT void KestrunSim_ClearCallLog(void);
 
+/* Switches the call log off (0) or on again (nonzero). It is on when the process starts
+   and a reset leaves the switch as it is; while it is off no call is logged (calls are still
+   counted) and the lines logged before stay. For programs that do not read the log, such
+   as benchmarks, which would otherwise measure the log. */
+STATION_EXPORT void KestrunSim_SetCallLogOn(int32_t on);
+
 /* Links opened and not closed. */
 STATION_EXPORT uint32_t KestrunSim_OpenLinkCount(void);
 

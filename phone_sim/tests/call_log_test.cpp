@@ -18,6 +18,10 @@ protected:
         SimulatedPhone::SetUp();
         KestrunSim_ClearCallLog();
     }
+    void TearDown() override {
+        KestrunSim_SetCallLogOn(1);
+        SimulatedPhone::TearDown();
+    }
 };
 
 TEST_F(CallLog, EachCallIsOneLineWithWhatReachedThePhone) {
@@ -76,6 +80,27 @@ TEST_F(CallLog, PlannedFailuresAreLoggedAndResetOrClearEmptiesTheLog) {
     WPingMobile(handle);
     KestrunSim_Reset();
     EXPECT_EQ(KestrunSim_CallLogSize(), 0u);
+}
+
+TEST_F(CallLog, SwitchedOffLogsNothingUntilSwitchedOnAgain) {
+    WPingMobile(handle);  // on from the start
+    KestrunSim_SetCallLogOn(0);
+    const uint8_t block[2] = {1, 2};
+    EXPECT_EQ(WWriteZinletBlock(handle, 152, 2, 1, block), 1);  // still done, and counted
+    EXPECT_EQ(WExecATCommand(handle, "AT", 2, 0), 1);            // an input logged after its check
+    KestrunSim_FailCall("WComConfigure", 1, KESTRUN_ERR_INJECTED, nullptr, nullptr, -1);
+    EXPECT_EQ(WComConfigure(handle, 115200), 0);
+    EXPECT_EQ(KestrunSim_CallCount("WWriteZinletBlock"), 1u);
+    EXPECT_EQ(lastCall("WWriteZinletBlock"), "");
+    EXPECT_EQ(loggedCalls(), (std::vector<std::string>{"WPingMobile(1)"}));  // what was logged before stays
+
+    KestrunSim_Reset();  // leaves the switch off
+    WPingMobile(handle);
+    EXPECT_EQ(KestrunSim_CallLogSize(), 0u);
+
+    KestrunSim_SetCallLogOn(1);
+    WStartCall(handle, "+4989123");
+    EXPECT_EQ(loggedCalls(), (std::vector<std::string>{"WStartCall(1, \"+4989123\")"}));
 }
 
 TEST_F(CallLog, PreloadedTablesAnswerUntilTheNextReset) {

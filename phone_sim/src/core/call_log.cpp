@@ -11,16 +11,19 @@ CallLog& callLog() {
 }
 
 void CallLog::begin(const std::string& function) {
+    if (!on_) return;
     if (calls_.size() >= kMaxCalls || bytes_.size() >= kMaxBytes) clear();
     calls_.push_back(Call{&function, args_.size(), 0});
 }
 
 void CallLog::add(int64_t number) {
+    if (!on_) return;
     args_.push_back(Arg{Kind::Integer, number, 0.0, 0, 0});
     ++calls_.back().argCount;
 }
 
 void CallLog::add(double number) {
+    if (!on_) return;
     args_.push_back(Arg{Kind::Real, 0, number, 0, 0});
     ++calls_.back().argCount;
 }
@@ -32,6 +35,7 @@ void CallLog::add(InText text) {
 void CallLog::add(InBytes bytes) { addBytes(Kind::Bytes, bytes.data, bytes.size); }
 
 void CallLog::addBytes(Kind kind, const void* data, size_t size) {
+    if (!on_) return;
     const Arg arg{data == nullptr ? Kind::Null : kind, 0, 0.0, bytes_.size(), data == nullptr ? 0 : size};
     if (data != nullptr) {
         const auto* first = static_cast<const uint8_t*>(data);

@@ -6,7 +6,8 @@
 // numbers, the bytes of input arrays and input texts; outputs are not logged.
 //
 // The log keeps its storage when it is cleared, so that a long run does not make the heap
-// grow and shrink; it starts over once it holds kMaxCalls calls or kMaxBytes bytes.
+// grow and shrink; it starts over once it holds kMaxCalls calls or kMaxBytes bytes. A program
+// that does not read it (a benchmark) switches it off; it is on from the start.
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +47,8 @@ public:
     void add(InBytes bytes);     // a null pointer is logged as null
 
     void clear();
+    // While off, calls are not recorded; what was logged before stays.
+    void switchOn(bool on) { on_ = on; }
     size_t size() const { return calls_.size(); }
     // The call as one line: "WWriteZinletBlock(1, 152, 4, 1, [01 02 03 04])".
     std::string line(size_t index) const;
@@ -71,6 +74,7 @@ private:
     std::vector<Call> calls_;
     std::vector<Arg> args_;
     std::vector<uint8_t> bytes_;
+    bool on_ = true;
 };
 
 // The call log of this process.

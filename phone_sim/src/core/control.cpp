@@ -75,6 +75,8 @@ extern "C" int32_t KestrunSim_LastCall(const char* function, char* text, uint32_
 
 extern "C" void KestrunSim_ClearCallLog(void) { callLog().clear(); }
 
+extern "C" void KestrunSim_SetCallLogOn(int32_t on) { callLog().switchOn(on != 0); }
+
 extern "C" uint32_t KestrunSim_OpenLinkCount(void) {
     return static_cast<uint32_t>(model().links.open.size());
 }
