@@ -62,8 +62,6 @@ function(station_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE station_warnings GTest::gtest GTest::gmock GTest::gtest_main
                                         ${ARG_LINKS})
-  # Every test file includes GoogleTest: its headers are compiled once per binary.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
   if(STATION_BUILD_TESTS AND STATION_TEST_EACH_CASE)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                          DISCOVERY_TIMEOUT 60)
