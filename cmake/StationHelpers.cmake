@@ -21,23 +21,44 @@ function(station_add_child_directories)
 endfunction()
 
 # A shared library with a public C interface in include/, registered in the installed package.
-#   station_add_shared_library(NAME SOURCES ... [LINKS ...] [PRIVATE_LINKS ...] [DESCRIPTION text])
-# DESCRIPTION is the one line of its pkg-config file (see StationPackage.cmake).
+#   station_add_shared_library(NAME SOURCES ... [LINKS ...] [PRIVATE_LINKS ...]
+#                              [IMPLEMENTS interface ...] [DESCRIPTION text])
+# DESCRIPTION is the one line of its pkg-config file (see StationPackage.cmake). IMPLEMENTS
+# names interfaces made with station_add_interface whose functions the library defines: their
+# headers count as the library's own public headers.
 function(station_add_shared_library name)
-  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESCRIPTION" "SOURCES;LINKS;PRIVATE_LINKS;IMPLEMENTS" ${ARGN})
   add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-  target_link_libraries(${name} PUBLIC station_export ${ARG_LINKS}
+  target_link_libraries(${name} PUBLIC station_export ${ARG_IMPLEMENTS} ${ARG_LINKS}
                                 PRIVATE station_warnings ${ARG_PRIVATE_LINKS})
   station_package_library(${name} DESCRIPTION "${ARG_DESCRIPTION}" REQUIRES ${ARG_LINKS})
+  set(header_dirs ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  foreach(interface IN LISTS ARG_IMPLEMENTS)
+    get_target_property(interface_dir ${interface} STATION_PUBLIC_HEADERS)
+    list(APPEND header_dirs ${interface_dir})
+  endforeach()
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
     # The hostile sweep calls every function that these headers export.
     set_property(GLOBAL APPEND PROPERTY STATION_SHARED_LIBRARIES ${name})
-    set_property(TARGET ${name} PROPERTY STATION_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    set_property(TARGET ${name} PROPERTY STATION_PUBLIC_HEADERS ${header_dirs})
   endif()
-  station_add_exports_check(${name} ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  station_add_exports_check(${name} ${header_dirs})
+endfunction()
+
+# A header-only C interface in include/ that a shared library implements (IMPLEMENTS above);
+# its headers are installed with the package.
+#   station_add_interface(NAME)
+function(station_add_interface name)
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} INTERFACE
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  target_link_libraries(${name} INTERFACE station_export)
+  set_property(TARGET ${name} PROPERTY STATION_PUBLIC_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  station_package_interface(${name})
 endfunction()
 
 # The test <NAME>.exports_only_public_names: the shared library exports no name that the

@@ -70,6 +70,14 @@ function(station_package_library name)
   install(FILES ${pc} DESTINATION ${STATION_PACKAGE_PKGCONFIG_DIR} COMPONENT Development)
 endfunction()
 
+# Installs a header-only interface (station_add_interface) into the package: its target, which
+# the libraries that implement it link publicly, and its public C headers.
+function(station_package_interface name)
+  install(TARGETS ${name} EXPORT ${STATION_PACKAGE_EXPORT})
+  file(GLOB public_headers ${CMAKE_CURRENT_SOURCE_DIR}/include/*.h)
+  install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+endfunction()
+
 function(station_install_package)
   install(TARGETS station_export EXPORT ${STATION_PACKAGE_EXPORT})
   install(EXPORT ${STATION_PACKAGE_EXPORT} NAMESPACE ${STATION_PACKAGE}::

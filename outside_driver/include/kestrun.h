@@ -1,8 +1,8 @@
 #ifndef KESTRUN_H
 #define KESTRUN_H
 
-/* Kestrun: the outside protocol driver that the phone driver Halvar forwards to. This
-   build is a simulated phone. Every function that works on a link takes the link handle
+/* Kestrun: the outside protocol driver that the phone driver Halvar forwards to. In this
+   tree the simulated phone (phone_sim/) implements it. Every function that works on a link takes the link handle
    first; unless its header says otherwise a function returns nonzero for success and 0
    for failure, and after a failure WComGetLastError tells why.
 
