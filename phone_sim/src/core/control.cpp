@@ -1,10 +1,12 @@
-// Control API of the simulated phone, for tests.
+// Control API of the simulated phone, for tests. The profile reader only reads profiles:
+// choosing one and resetting the phone to it happen here.
 
 #include "kestrun_control.h"
+#include "kestrun_profile.h"
 
 #include "core/call_site.hpp"
 #include "core/model.hpp"
-#include "modes/power.hpp"
+#include "core/power.hpp"
 #include "profile/profile_reader.hpp"
 
 #include <algorithm>
@@ -17,6 +19,18 @@ using namespace kestrun;
 extern "C" void KestrunSim_Reset(void) {
     model() = startupPhone();
     resetCallSites();
+}
+
+extern "C" int32_t KestrunSim_UseProfile(const char* path, char* message, uint32_t messageSize) {
+    try {
+        chooseProfile(path);
+    } catch (const ProfileError& e) {
+        if (message != nullptr && messageSize > 0) std::snprintf(message, messageSize, "%s", e.what());
+        return -1;
+    }
+    if (message != nullptr && messageSize > 0) message[0] = '\0';
+    KestrunSim_Reset();
+    return 0;
 }
 
 extern "C" int32_t KestrunSim_FailCall(const char* function, uint32_t nthCall,

@@ -6,7 +6,7 @@
 #include "kestrun.h"
 #include "kestrun_control.h"
 #include "core/reach.hpp"
-#include "modes/power.hpp"
+#include "core/power.hpp"
 
 namespace kestrun {
 namespace {

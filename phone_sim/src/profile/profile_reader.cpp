@@ -200,15 +200,3 @@ void chooseProfile(const char* path) {
 }
 
 }  // namespace kestrun
-
-extern "C" int32_t KestrunSim_UseProfile(const char* path, char* message, uint32_t messageSize) {
-    try {
-        kestrun::chooseProfile(path);
-    } catch (const kestrun::ProfileError& e) {
-        if (message != nullptr && messageSize > 0) std::snprintf(message, messageSize, "%s", e.what());
-        return -1;
-    }
-    if (message != nullptr && messageSize > 0) message[0] = '\0';
-    KestrunSim_Reset();
-    return 0;
-}

@@ -1,7 +1,8 @@
-#ifndef KESTRUN_MODES_POWER_HPP
-#define KESTRUN_MODES_POWER_HPP
+#ifndef KESTRUN_CORE_POWER_HPP
+#define KESTRUN_CORE_POWER_HPP
 
-// Power of the simulated phone: switching on and off, entering the service mode.
+// Power of the simulated phone: switching on and off, entering the service mode. The
+// phone's modes and the control API both switch it.
 
 #include "kestrun_model.hpp"
 

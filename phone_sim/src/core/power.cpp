@@ -1,4 +1,4 @@
-#include "modes/power.hpp"
+#include "core/power.hpp"
 
 #include "core/model.hpp"
 #include "kestrun_control.h"
