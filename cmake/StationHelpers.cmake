@@ -1,22 +1,18 @@
-# add_subdirectory for every listed folder that holds a CMakeLists.txt.
+# How the build is listed, everywhere: each CMakeLists.txt names its source files one by one
+# (paths relative to its folder) and names the folders below it that take part with
+# station_add_subdirectories; no source file and no folder is found by a glob (the public
+# headers are: a library's include/*.h are installed and swept). A folder that takes part
+# only under a condition (a back-end, the benchmarks, the fuzz targets) is listed inside
+# that condition.
+
+# add_subdirectory for each listed folder; a listed folder without a CMakeLists.txt is an error.
 function(station_add_subdirectories)
   foreach(dir IN LISTS ARGN)
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${dir} is listed in "
+                          "${CMAKE_CURRENT_LIST_FILE} but holds no CMakeLists.txt")
     endif()
-  endforeach()
-endfunction()
-
-# add_subdirectory for every child folder that holds a CMakeLists.txt.
-function(station_add_child_directories)
-  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
-       ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  list(SORT children)
-  foreach(child IN LISTS children)
-    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
-       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
-      add_subdirectory(${child})
-    endif()
+    add_subdirectory(${dir})
   endforeach()
 endfunction()
 
