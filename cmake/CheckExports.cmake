@@ -1,5 +1,5 @@
 # Fails when a shared library exports a name that its public headers do not declare.
-#   cmake -DLIBRARY=<path> -DHEADERS=<dir;dir> -P CheckExports.cmake
+#   cmake -DLIBRARY=<path> "-DHEADERS=<dir|dir...>" -P CheckExports.cmake
 execute_process(COMMAND nm -D --defined-only --extern-only ${LIBRARY}
                 OUTPUT_VARIABLE symbols RESULT_VARIABLE nm_result)
 if(NOT nm_result EQUAL 0)
@@ -7,7 +7,8 @@ if(NOT nm_result EQUAL 0)
 endif()
 
 set(header_text "")
-foreach(dir IN LISTS HEADERS)
+string(REPLACE "|" ";" header_dirs "${HEADERS}")
+foreach(dir IN LISTS header_dirs)
   file(GLOB_RECURSE headers ${dir}/*.h)
   foreach(h IN LISTS headers)
     file(READ ${h} text)

@@ -62,7 +62,7 @@ endfunction()
 #   station_add_exports_check(NAME HEADER_DIR...)
 function(station_add_exports_check name)
   if(STATION_BUILD_TESTS)
-    string(REPLACE ";" "\\;" header_dirs "${ARGN}")
+    list(JOIN ARGN "|" header_dirs)
     add_test(NAME ${name}.exports_only_public_names
              COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:${name}> "-DHEADERS=${header_dirs}"
                      -P ${PROJECT_SOURCE_DIR}/cmake/CheckExports.cmake)
