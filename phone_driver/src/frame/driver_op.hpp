@@ -190,8 +190,8 @@ public:
 
     // Without a session: runs at the trace level in force. module is the operation's module,
     // which the report of a broken precondition names.
-    DriverOp(NoSession, const char* callerFile, int32_t callerLine, Preconditions preconditions = {},
-             const char* module = kOperationsModule) noexcept
+    DriverOp(NoSession, const char* callerFile, int32_t callerLine,
+             Preconditions preconditions = {}, const char* module = kOperationsModule) noexcept
         : file_(callerFile), line_(callerLine), bound_(false) {
         holds(preconditions, module);
     }
