@@ -4,7 +4,7 @@
 // different trace levels.
 
 #include "mobile_type_fixture.hpp"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 #include <string>
 

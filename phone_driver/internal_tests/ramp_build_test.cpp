@@ -1,7 +1,7 @@
 // The ramp built from a stored index ramp and key values: the window, the lookup, the
 // precharge and first-index rows, and every refusal of data from the phone that does not fit.
 
-#include "ops/ramp_build.hpp"
+#include "family/ramp_build.hpp"
 
 #include <gtest/gtest.h>
 

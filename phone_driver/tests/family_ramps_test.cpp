@@ -6,7 +6,7 @@
 #include "family_test_support.hpp"
 #include "halvar_family_ramps.h"
 #include "kestrun_model.hpp"
-#include "ops/ramp_build.hpp"
+#include "family/ramp_build.hpp"
 #include "ramp_tables.hpp"
 
 #include <array>

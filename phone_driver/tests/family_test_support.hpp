@@ -7,7 +7,7 @@
 
 #include "kestrun_call_log.hpp"
 #include "mobile_type_fixture.hpp"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 // names for callers, model by model.
 
 #include "mob_enum.h"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "contract/family_contract.hpp"
 #include "halvar_family_ramp_store.h"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 #include "ramp_tables.hpp"
 
 #include <array>

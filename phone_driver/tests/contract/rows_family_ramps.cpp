@@ -4,7 +4,7 @@
 
 #include "contract/family_contract.hpp"
 #include "halvar_family_ramps.h"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 #include "ramp_tables.hpp"
 
 #include <array>

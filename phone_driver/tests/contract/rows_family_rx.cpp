@@ -3,7 +3,7 @@
 
 #include "contract/family_contract.hpp"
 #include "halvar_family_rx.h"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 
 #include <array>
 

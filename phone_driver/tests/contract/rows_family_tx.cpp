@@ -2,7 +2,7 @@
 
 #include "contract/family_contract.hpp"
 #include "halvar_family_tx.h"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 
 namespace halvar::test::contract {
 namespace {

@@ -7,7 +7,7 @@
 #include "contract/operation_contract.hpp"
 #include "halvar_mobile_type.h"
 #include "mob_enum.h"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 
 #include <fstream>
 

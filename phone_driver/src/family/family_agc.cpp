@@ -3,7 +3,7 @@
 // three operations let the caller choose between a model's own writer and the generic one.
 
 #include "halvar_family_agc_iq.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

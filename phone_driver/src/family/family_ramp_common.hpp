@@ -6,7 +6,7 @@
 
 #include "enums/enum_texts.hpp"
 #include "halvar_tx_power.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 #include <array>
 #include <cstddef>

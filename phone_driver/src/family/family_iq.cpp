@@ -3,7 +3,7 @@
 // back their pair as GSM and PCN alike, and four Y96 models keep no PCS pair.
 
 #include "halvar_family_agc_iq.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

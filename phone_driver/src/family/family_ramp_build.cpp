@@ -1,9 +1,9 @@
 // The transmit power ramp of the phone families, built on the station from the index ramp
-// and key values that the phone keeps in ZINLET (ops/ramp_build.hpp computes it).
+// and key values that the phone keeps in ZINLET (family/ramp_build.hpp computes it).
 
 #include "halvar_family_ramps.h"
-#include "ops/family_ramp_common.hpp"
-#include "ops/ramp_build.hpp"
+#include "family/family_ramp_common.hpp"
+#include "family/ramp_build.hpp"
 
 #include <algorithm>
 #include <optional>

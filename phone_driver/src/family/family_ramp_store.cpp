@@ -3,7 +3,7 @@
 // the band for some models.
 
 #include "halvar_family_ramp_store.h"
-#include "ops/family_ramp_common.hpp"
+#include "family/family_ramp_common.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

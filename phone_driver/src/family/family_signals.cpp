@@ -3,7 +3,7 @@
 // operation of its own takes the default one.
 
 #include "halvar_family_peripherals.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

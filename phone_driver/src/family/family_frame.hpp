@@ -15,7 +15,7 @@
 //   return familyOperation({"Mob_ZavSetTXPWM(...)"}, kY73Module, kSetPwm,
 //                          PwmArgs{instrSession, bPercent}, pszCallerFile, iCallerLine);
 //
-// Rows name their types with the models and groups of ops/phone_models.hpp. Tables are
+// Rows name their types with the models and groups of family/phone_models.hpp. Tables are
 // compile-time data: a type listed twice, a value that names no phone model or a row without
 // types fails the build (tableFault says which; see the static_asserts in
 // the frame's tests). Rows carry no order: a type selects its one row.
@@ -44,7 +44,7 @@
 #include "halvar_mobile_type.h"
 #include "mob_enum.h"
 #include "ops/mobile_type_common.hpp"
-#include "ops/phone_models.hpp"
+#include "family/phone_models.hpp"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // the model's gain-deviation family (no session), and the Q73 Bright calculation.
 
 #include "halvar_family_rx.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

@@ -2,7 +2,7 @@
 // unchanged to the keypad operation of the phone model.
 
 #include "halvar_family_peripherals.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

@@ -2,7 +2,7 @@
 // keep a precharge ramp value in its place.
 
 #include "halvar_family_tx.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

@@ -3,7 +3,7 @@
 // transceiver; the Y73 channel-and-timing operation sets the timing after a Durvix channel.
 
 #include "halvar_family_rx.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 using namespace halvar;
 using namespace halvar::family;

@@ -14,7 +14,7 @@
 //
 // How a store uses it (the SIM-lock store, for instance):
 //
-//   // CMake: station_add_shared_library(Perlund SOURCES ... PRIVATE_LINKS station_store_frame)
+//   // CMake: station_add_shared_library(Perlund SOURCES ... PRIVATE_LINKS store_frame)
 //   StoreFrame& perlund() { static StoreFrame frame{"Perlund", "1.00"}; return frame; }
 //   Table<int32_t, 25> mcc{"iMcc"};
 //   Bytes<1024> encBlock1{"pucEncBlock1"};

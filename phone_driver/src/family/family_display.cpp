@@ -3,7 +3,7 @@
 // type's pattern, goes to the model's pattern operation unchanged.
 
 #include "halvar_family_peripherals.h"
-#include "ops/family_frame.hpp"
+#include "family/family_frame.hpp"
 
 #include <array>
 #include <cstddef>

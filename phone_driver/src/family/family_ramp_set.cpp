@@ -3,8 +3,8 @@
 // PA compensation is switched.
 
 #include "halvar_family_ramps.h"
-#include "ops/family_ramp_common.hpp"
-#include "ops/ramp_build.hpp"
+#include "family/family_ramp_common.hpp"
+#include "family/ramp_build.hpp"
 
 using namespace halvar;
 using namespace halvar::family;
