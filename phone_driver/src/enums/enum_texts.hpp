@@ -45,14 +45,17 @@ inline constexpr EnumTexts kbCustomerIMEIMode({
     "enCustomerIMEI_writeFailed", "enCustomerIMEI_readFailed", "enCustomerIMEI_freezeFailed",
     "enCustomerIMEI_locked", "undefined!"});
 inline constexpr EnumTexts kESecurityMode({"FactoryServiceMode", "CustomerMode", "undefined!"});
+// "undefined" (no "!"): the table's own text, kept.
 inline constexpr EnumTexts kT_RBPResults({
     "enRBPResult_SettingDone", "enRBPResult_NotSupported", "enRBPResult_WriteFailure",
     "enRBPResult_AccessFailure", "enRBPResult_TransmissionFailure", "undefined"});
+// "undefined" (no "!"): the table's own text, kept.
 inline constexpr EnumTexts kT_Ret_FreezeSecurityData({
     "enFreezeSD_Done", "enFreezeSD_NotSupported", "enFreezeSD_NoServiceMode",
     "enFreezeSD_AccessDenied", "enFreezeSD_IMEINotValid", "enFreezeSD_IMEIFreezeFailed",
     "enFreezeSD_BootFreezeFailed", "undefined"});
 inline constexpr EnumTexts kEPowerDownMode({"undefined!", "PowerDown_32KHz", "undefined!"});
+// "undefined" (no "!"): the table's own text, kept.
 inline constexpr EnumTexts kEIgnition({"IgnitionHigh", "IgnitionLow", "undefined"});
 inline constexpr EnumTexts kEPciInfoType({
     "PCI_Unused", "PCI_SWVMajor", "PCI_SWVMinor", "PCI_HWVersion", "PCI_Release", "PCI_Author",
@@ -192,11 +195,13 @@ inline constexpr EnumTexts keI2CMode({
 inline constexpr EnumTexts kEI2CCommand({
     "eI2CCommandAccepted", "eI2CCommandNoAck", "eI2CCommandRejected", "eI2CCommandParamError",
     "undefined!"});
+// "undefined" (no "!"): the table's own text, kept.
 inline constexpr EnumTexts kEAmcDomain({
     "E_Amc_AdBatVolt", "E_Amc_AdBatTemp", "E_Amc_AdBatTec", "E_Amc_AdEnvTemp", "E_Amc_AdVcoTemp",
     "E_Amc_AdLightSens", "E_Amc_AdSdRamTemp", "E_Amc_AdMemEntryMax", "E_Amc_AdChipTemp",
     "E_Amc_AdPaPwr", "E_Amc_AdTxPath", "E_Amc_AdTsInput", "E_Amc_AdBbInput", "E_Amc_AdAccTec",
     "E_Amc_AdLastEntry", "undefined"});
+// "undefined" (no "!"): the table's own text, kept.
 inline constexpr EnumTexts kEAmcQualifier({
     "E_Amc_AqOffset", "E_Amc_AqMin", "E_Amc_AqMax", "E_Amc_AqAvg", "E_Amc_AqNormalised",
     "E_Amc_AqOutBurstAvg", "E_Amc_AqOutBurstMin", "E_Amc_AqOutBurstMax", "E_Amc_AqInBurstMin",

@@ -137,6 +137,7 @@ extern "C" int32_t _Mob_ZavY96_ReadIQOffsetAmplFromZinlet(int32_t instrSession, 
                                                           int16_t* psPCSQOffset, uint8_t* pbIAmplitude,
                                                           uint8_t* pbQAmplitude, const char* pszCallerFile,
                                                           int32_t iCallerLine) {
+    // "Mob_ZavY96_ReadB96IQOffsetAmplFromZinlet": the lines' own name for this operation, kept.
     return familyOperation({"Mob_ZavY96_ReadB96IQOffsetAmplFromZinlet(...)"}, kY84Module, kY96Read,
                            Y96ReadArgs{instrSession, psGSMIOffset, psGSMQOffset, psPCNIOffset, psPCNQOffset,
                                        psPCSIOffset, psPCSQOffset, pbIAmplitude, pbQAmplitude},

@@ -114,6 +114,7 @@ extern "C" int32_t _Mob_ZavReadTXPWMFromZinlet(int32_t instrSession, uint8_t* pb
 
 extern "C" int32_t _Mob_ZavY96_SetTXPWM(int32_t instrSession, uint8_t bPercent, const char* pszCallerFile,
                                         int32_t iCallerLine) {
+    // "Mob_ZavY96_WSetTXPWM": the answer line's own name for this operation, kept.
     return familyOperation({"Mob_ZavY96_SetTXPWM(...)", "Mob_ZavY96_WSetTXPWM(...)"}, kY84Module, kY96Set,
                            SetArgs{instrSession, bPercent}, pszCallerFile, iCallerLine);
 }

@@ -182,6 +182,7 @@ extern "C" int32_t _Mob_GetQ73Session(int32_t instrSession, const char* pszCalle
     if (status != 0) return status;
     const int32_t auxSession = GetSessFromSession_m(instrSession);
     if (ownLevel >= TRACE_LEVEL_CALLS) {
+        // "Mob_GetSession": the lines' own name for this operation, kept.
         format(cTrcBuf, sizeof cTrcBuf, "Mob_GetSession( Sess=%d )", instrSession);
         writeCallLine(cTrcBuf, pszCallerFile, iCallerLine);
         format(cTrcBuf, sizeof cTrcBuf, "Mob_GetSession( SessHandle=%d(COM%d) )", auxSession,

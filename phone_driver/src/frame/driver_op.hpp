@@ -51,8 +51,8 @@
 //   op.dump) asks the trace log whether its session has an output at all, once per
 //   operation; with none, no line is built and no error detail fetched, at any level.
 // Variants (each shown in frame_tests/frame_variants_test.cpp):
-// - No session: DriverOp op(kNoSession, file, line[, preconditions]); no lookup, no link
-//   test, the trace level in force; the outside lambda takes no handle.
+// - No session: DriverOp op(kNoSession, file, line[, preconditions[, module]]); no lookup, no
+//   link test, the trace level in force; the outside lambda takes no handle.
 // - Other result rules: op.run(call, judge) with judge(result) -> true on success; e.g.
 //   [&](uint16_t done) { return done == unAnzahlBytes; } for byte counts, or ignoreResult.
 //   run() returns the outside result (a zero value when no call was made; op.called() tells
@@ -60,13 +60,11 @@
 // - Preconditions tested before the lookup, refused untraced with MOB_ERR_LIBRARY, each with
 //   the text that names it; the first broken one, in order, is reported as the run time
 //   reports a failed assertion, on standard error, with its text, the operation's module
-//   (kOperationsModule, "mob_fctsZelmex", unless the constructor is given another) and the
-//   line where it is written; the operation then goes on to its refusal. The report can be
-//   read back with lastBrokenPrecondition():
+//   (kOperationsModule, "mob_fctsZelmex"; an operation without a session may name another
+//   after its preconditions) and the line where it is written; the operation then goes on to
+//   its refusal. The report can be read back with lastBrokenPrecondition():
 //     DriverOp op(instrSession, file, line, {{instrSession != 0, "instrSession > 0"},
 //                                            {pbStartX != nullptr, "pbStartX != NULL"}});
-//   The older form DriverOp op(instrSession, file, line, pState != nullptr) refuses alike
-//   but reports nothing.
 // - No link test: op.runWithoutLinkTest(call) calls out with the handle as it is, -1 when the
 //   link is closed; a zero result still gives MOB_ERR_LIBRARY.
 // - Two sessions, the level in force left alone: DriverOp op(kOwnTraceLevel, sesMob, file,
@@ -174,43 +172,26 @@ auto memberOf(const Record* record, Member Record::*member) {
 
 class DriverOp {
 public:
-    // Session-bound: looks the session up and loads its trace level.
+    // Session-bound: tests the preconditions, looks the session up and loads its trace level.
     DriverOp(int32_t instrSession, const char* callerFile, int32_t callerLine,
-             bool preconditionsHold = true) noexcept
+             Preconditions preconditions = {}) noexcept
         : session_(instrSession), file_(callerFile), line_(callerLine), bound_(true) {
-        if (!preconditionsHold) {
-            refuse(MOB_ERR_LIBRARY);
-            return;
-        }
-        lookUp(instrSession);
-    }
-
-    // Session-bound, with preconditions that name themselves when broken; module is the
-    // operation's module, which the report of a broken one names.
-    DriverOp(int32_t instrSession, const char* callerFile, int32_t callerLine,
-             Preconditions preconditions, const char* module = kOperationsModule) noexcept
-        : session_(instrSession), file_(callerFile), line_(callerLine), bound_(true) {
-        if (holds(preconditions, module)) lookUp(instrSession);
+        if (holds(preconditions, kOperationsModule)) lookUp(instrSession);
     }
 
     // Session-bound, tracing at the session's level without loading it into the level in
     // force; the error detail still follows the level in force.
     DriverOp(OwnTraceLevel, int32_t instrSession, const char* callerFile, int32_t callerLine,
-             Preconditions preconditions = {}, const char* module = kOperationsModule) noexcept
+             Preconditions preconditions) noexcept
         : session_(instrSession), file_(callerFile), line_(callerLine), bound_(true),
           ownLevel_(true) {
-        if (holds(preconditions, module)) lookUp(instrSession);
+        if (holds(preconditions, kOperationsModule)) lookUp(instrSession);
     }
 
-    // Without a session: runs at the trace level in force.
+    // Without a session: runs at the trace level in force. module is the operation's module,
+    // which the report of a broken precondition names.
     DriverOp(NoSession, const char* callerFile, int32_t callerLine,
-             bool preconditionsHold = true) noexcept
-        : file_(callerFile), line_(callerLine), bound_(false) {
-        if (!preconditionsHold) refuse(MOB_ERR_LIBRARY);
-    }
-
-    DriverOp(NoSession, const char* callerFile, int32_t callerLine, Preconditions preconditions,
-             const char* module = kOperationsModule) noexcept
+             Preconditions preconditions = {}, const char* module = kOperationsModule) noexcept
         : file_(callerFile), line_(callerLine), bound_(false) {
         holds(preconditions, module);
     }

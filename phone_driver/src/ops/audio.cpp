@@ -117,6 +117,7 @@ extern "C" int32_t _Mob_WAudioMeasurement(int32_t instrSession, int32_t NoOfFram
 extern "C" int32_t _Mob_WGetAudioTevkarShadow(int32_t instrSession, uint16_t* wTevkarShadow,
                                               const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine);
+    // "Mob_WGetAudiTevkarShadow" (no "o"): the call line's own spelling, kept.
     OP_CALL_LINE(op, "Mob_WGetAudiTevkarShadow( Handle=%d(COM%d), &wTevkarShadow ) Sess=%d",
                  op.handle(), op.com(), instrSession);
     op.require(wTevkarShadow != nullptr);
@@ -135,6 +136,7 @@ extern "C" int32_t _Mob_WGetAudioBrannoxShadow(int32_t instrSession, uint16_t* w
 
 extern "C" int32_t _Mob_WGetAudioDACShadow(int32_t instrSession, uint16_t* wDACShadow,
                                            const char* pszCallerFile, int32_t iCallerLine) {
+    // "Mob_WGetAudioDACShadoww": the answer line's own spelling, kept.
     return twoWordShadow("Mob_WGetAudioDACShadow", "Mob_WGetAudioDACShadoww", "wDACShadow",
                          WGetAudioDACShadow, instrSession, wDACShadow, pszCallerFile, iCallerLine);
 }

@@ -124,6 +124,7 @@ extern "C" int32_t _Mob_WGetBdDataAddress(int32_t instrSession, uint32_t* ulBdDa
     op.require(ulBdDataAddress != nullptr);
     op.run([&](int32_t handle) { return WGetBdDataAddress(handle, ulBdDataAddress); });
     // The address reads straight before a letter l: 4096 shows as 4096l.
+    // "%ul": the value and then a letter "l", the answer line's own text, kept.
     OP_ANSWER_LINE(op, "Mob_WGetBdDataAddress( *ulBdDataAddress=%ul ) = %#0x", valueAt(ulBdDataAddress),
                    op.status());
     return op.status();

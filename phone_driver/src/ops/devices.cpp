@@ -110,6 +110,7 @@ extern "C" int32_t _Mob_WGetMMCVersionFileViaObex(int32_t instrSession, uint8_t*
                                                   const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(pulytesRead != nullptr && (pabMemory != nullptr || ulSizeOfBuffer == 0));
+    // "%ul": the size and then a letter "l", the call line's own text, kept.
     OP_CALL_LINE(op,
                  "Mob_WGetMMCVersionFileViaObex(Handle=%d(COM%d), &pabMemory, &pulytesRead, ulSizeOfBuffer=%ul ) Sess=%d",
                  op.handle(), op.com(), ulSizeOfBuffer, instrSession);
@@ -142,6 +143,7 @@ extern "C" int32_t _Mob_WReadFirmware(int32_t instrSession, uint8_t* pbFirmwareD
                                       const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine);
     op.require(pbFirmwareData != nullptr);
+    // "&pFirmwareData": the call line's own name for pbFirmwareData, kept.
     OP_CALL_LINE(op, "Mob_WReadFirmware( Handle=%d(COM%d), &pFirmwareData ) Sess=%d", op.handle(),
                  op.com(), instrSession);
     op.run([&](int32_t handle) { return WReadFirmware(handle, pbFirmwareData); });
@@ -285,6 +287,7 @@ extern "C" int32_t _Mob_WGetChipCardState(int32_t instrSession, int32_t* peChipC
     OP_CALL_LINE(op, "Mob_WGetChipCardState( Handle=%d(COM%d), &peChipCardState ) Sess=%d",
                  op.handle(), op.com(), instrSession);
     op.run([&](int32_t handle) { return WGetChipCardState(handle, peChipCardState); });
+    // "*peChipcardState": the answer line's own spelling, kept.
     OP_ANSWER_LINE(op, "Mob_WGetChipCardState( *peChipcardState=%d(%s) ) = %#0x",
                    valueAt(peChipCardState), Get_cEChipCardState_m(valueAt(peChipCardState)),
                    op.status());
@@ -315,6 +318,7 @@ extern "C" int32_t _Mob_WGetExitCode_B96ff(int32_t instrSession, void* pExitBloc
     op.run([&](int32_t handle) {
         return WGetExitCode_B96ff(handle, static_cast<KestrunExitBlockInfo*>(pExitBlockInfo));
     });
+    // "WGetExitCode_B96ff(" (the outside name, no "Mob_"): the answer line's own text, kept.
     OP_ANSWER_LINE(op, "WGetExitCode_B96ff( *pExitBlockInfo ) = %#0x", op.status());
     return op.status();
 }
@@ -331,6 +335,7 @@ extern "C" int32_t _Mob_WGetExitList_B96ff(int32_t instrSession, void* pExitList
         return WGetExitList_B96ff(handle, static_cast<KestrunExitListEntry*>(pExitListInfo),
                                   wMaxAmount, wAmountRead);
     });
+    // "WGetExitList_B96ff(" (the outside name, no "Mob_"): the answer line's own text, kept.
     OP_ANSWER_LINE(op, "WGetExitList_B96ff( *pExitListInfo, *wMaxAmount, wAmountRead=%d) = %#0x",
                    valueAt(wAmountRead), op.status());
     return op.status();

@@ -32,6 +32,7 @@ extern "C" int32_t _Mob_WTestCoPro(int32_t instrSession, int32_t* peDsp1Version,
                  {peDsp2Version != nullptr, "peDsp2Version != NULL"},
                  {peCoproType != nullptr, "peCoproType != NULL"},
                  {pbCoProVer != nullptr, "pbCoProVer != NULL"}});
+    // "Mob_WTestCoProHandle=" (no "( "): the call line's own text, kept.
     OP_CALL_LINE(op,
                  "Mob_WTestCoProHandle=%d(COM%d), &peDsp1Version, &peDsp2Version, &peCoproType, "
                  "&pbCoProVer ) Sess=%d",

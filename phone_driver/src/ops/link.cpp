@@ -112,6 +112,7 @@ extern "C" int32_t _Mob_WTestCRC(uint8_t bLength, const uint8_t* pbBuffer,
                                  const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine);
     op.require(pbBuffer != nullptr || bLength == 0);
+    // "bLendth": the call line's own spelling, kept.
     OP_CALL_LINE(op, "Mob_WTestCRC( bLendth=%d, &pbBuffer )", bLength);
     op.dump(bLength, pbBuffer, "pbBuffer");
     const int32_t result = op.run([&] { return WTestCRC(bLength, pbBuffer); });
@@ -123,6 +124,7 @@ extern "C" int32_t _Mob_WGetBaudRate(uint8_t* pbString, uint32_t* pdwBaudrate,
                                      const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine);
     op.require(pbString != nullptr && pdwBaudrate != nullptr);
+    // "Mob_WGetBaudReate": the call line's own spelling, kept.
     OP_CALL_LINE(op, "Mob_WGetBaudReate( &pbString, &pdwBaudrate )");
     op.run([&] { return WGetBaudRate(pbString, pdwBaudrate); });
     OP_ANSWER_LINE(op, "Mob_WGetBaudRate( *pbString=%d, *pdwBaudrate=%d ) = %#0x",

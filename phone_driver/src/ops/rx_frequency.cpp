@@ -118,6 +118,7 @@ extern "C" int32_t _Mob_WCalc_DR84_ARFCN2LinFreqIdx(int32_t nARFCN, int32_t eBan
                                                     int32_t* pLinFreqIdx, const char* pszCallerFile,
                                                     int32_t iCallerLine) {
     DriverOp op(kNoSession, pszCallerFile, iCallerLine);
+    // "Bandinfo": the call line's own spelling, kept.
     OP_CALL_LINE(op, "Mob_WCalc_DR84_ARFCN2LinFreqIdx( nARFCN=%d, eBandInfo=%d(%s), Bandinfo=%d(%s) )", nARFCN,
                  eBandInfo, Get_cBandInfo(eBandInfo), eBandmode, Get_cBandmode(eBandmode));
     op.require(pLinFreqIdx != nullptr);

@@ -104,6 +104,7 @@ extern "C" int32_t _Mob_WWriteH73NIQOffsetAmplToZinlet(int32_t instrSession, int
                                                        uint8_t bIAmplitude, uint8_t bQAmplitude,
                                                        const char* pszCallerFile, int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionGiven(instrSession)});
+    // "…ToZinletHandle=" (no "( "): the call line's own text, kept.
     OP_CALL_LINE(op,
                  "Mob_WWriteH73NIQOffsetAmplToZinletHandle=%d(COM%d), wIOffset=%d, wQOffset=%d, bIAmplitude=%d, "
                  "bQAmplitude=%d ) Sess=%d",
@@ -171,6 +172,7 @@ extern "C" int32_t _Mob_WReadH73NIQOffsetAmplFromZinlet(int32_t instrSession, in
                                                         uint8_t* pbQAmplitude, const char* pszCallerFile,
                                                         int32_t iCallerLine) {
     DriverOp op(instrSession, pszCallerFile, iCallerLine, {sessionGiven(instrSession)});
+    // "…FromZinletHandle=" (no "( "): the call line's own text, kept.
     OP_CALL_LINE(op,
                  "Mob_WReadH73NIQOffsetAmplFromZinletHandle=%d(COM%d), &pwIOffset, &pwQOffset, &pbIAmplitude, "
                  "&pbQAmplitude ) Sess=%d",

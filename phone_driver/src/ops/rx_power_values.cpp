@@ -36,6 +36,7 @@ int32_t getPowerValues(const char* name, PowerReader outside, OutputNames names,
 
 extern "C" int32_t _Mob_WGetPowerValues(int32_t instrSession, uint8_t measurements, uint16_t* pvalue,
                                         double* prmsdB, const char* pszCallerFile, int32_t iCallerLine) {
+    // "&Value, &rmsdB" and "*prmsdb": the lines' own spellings, kept.
     return getPowerValues("Mob_WGetPowerValues", WGetPowerValues, {"&Value, &rmsdB", "*pvalue", "*prmsdb"},
                           instrSession, measurements, pvalue, prmsdB, pszCallerFile, iCallerLine);
 }

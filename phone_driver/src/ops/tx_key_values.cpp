@@ -62,6 +62,7 @@ extern "C" int32_t _Mob_WWriteF84IndexKeyValuesToZinlet(int32_t instrSession, in
 extern "C" int32_t _Mob_WWriteB96KvIndexKeyValuesToZinlet(int32_t instrSession, int32_t eBandInfo,
                                                           const uint16_t* pwKeyValues, const char* pszCallerFile,
                                                           int32_t iCallerLine) {
+    // "eBandINfo": the call line's own spelling in this writer, kept.
     return writeKeyValues("Mob_WWriteB96KvIndexKeyValuesToZinlet", WWriteB96KvIndexKeyValuesToZinlet,
                           RampKey::Band, "eBandINfo", instrSession, eBandInfo, pwKeyValues, pszCallerFile,
                           iCallerLine);
@@ -70,6 +71,7 @@ extern "C" int32_t _Mob_WWriteB96KvIndexKeyValuesToZinlet(int32_t instrSession, 
 extern "C" int32_t _Mob_WWriteDR84IndexKeyValuesToZinlet(int32_t instrSession, int32_t eBandInfo,
                                                          const uint16_t* pwKeyValues, const char* pszCallerFile,
                                                          int32_t iCallerLine) {
+    // "eBandINfo": the call line's own spelling in this writer, kept.
     return writeKeyValues("Mob_WWriteDR84IndexKeyValuesToZinlet", WWriteDR84IndexKeyValuesToZinlet, RampKey::Band,
                           "eBandINfo", instrSession, eBandInfo, pwKeyValues, pszCallerFile, iCallerLine);
 }

@@ -171,12 +171,14 @@ extern "C" int32_t _Mob_WWriteB96TXPWMRefsToZinlet(int32_t instrSession, uint16_
 
 extern "C" int32_t _Mob_WReadF84TXPWMRefsFromZinlet(int32_t instrSession, uint16_t* pRefTemp, uint16_t* pRefVolt,
                                                     const char* pszCallerFile, int32_t iCallerLine) {
+    // "WReadF84TXPWMRefsFromZinlet(" (no "Mob_"): the answer line's own text, kept.
     return readRefs("Mob_WReadF84TXPWMRefsFromZinlet", "WReadF84TXPWMRefsFromZinlet", WReadF84TXPWMRefsFromZinlet,
                     instrSession, pRefTemp, pRefVolt, pszCallerFile, iCallerLine);
 }
 
 extern "C" int32_t _Mob_WReadB96TXPWMRefsFromZinlet(int32_t instrSession, uint16_t* pRefTemp, uint16_t* pRefVolt,
                                                     const char* pszCallerFile, int32_t iCallerLine) {
+    // "WReadB96TXPWMRefsFromZinlet(" (no "Mob_"): the answer line's own text, kept.
     return readRefs("Mob_WReadB96TXPWMRefsFromZinlet", "WReadB96TXPWMRefsFromZinlet", WReadB96TXPWMRefsFromZinlet,
                     instrSession, pRefTemp, pRefVolt, pszCallerFile, iCallerLine);
 }

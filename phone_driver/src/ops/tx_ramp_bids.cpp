@@ -78,6 +78,7 @@ extern "C" int32_t _Mob_WSetF84IndexRampBid(int32_t instrSession, const uint8_t*
 
 extern "C" int32_t _Mob_WSetB96IndexRampBid(int32_t instrSession, const uint8_t* pbRamp, const char* pszCallerFile,
                                             int32_t iCallerLine) {
+    // "WSetB96IndexRampBid(" (no "Mob_"): the answer line's own text, kept.
     return rampBid("Mob_WSetB96IndexRampBid", "WSetB96IndexRampBid", WSetB96IndexRampBid, instrSession, pbRamp,
                    "pbRamp != NULL", pszCallerFile, iCallerLine);
 }

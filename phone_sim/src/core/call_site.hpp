@@ -7,7 +7,7 @@
 //
 //   int32_t WWriteThing(int32_t handle, uint32_t id, uint32_t size, const uint8_t* data) {
 //       // kFalse: the function's failure value; then the arguments that reach the phone
-//       KESTRUN_ENTER(site, "WWriteThing", kFalse, handle, id, size, inBytes(data, size));
+//       KESTRUN_ENTER(site, kFalse, handle, id, size, inBytes(data, size));
 //       KESTRUN_REACH(site, handle, kFalse);
 //       ...
 //       if (!fits) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -101,10 +101,12 @@ inline constexpr bool inRange(int32_t value, int32_t last) { return inRange(valu
 
 }  // namespace kestrun
 
-// Opens an outside-driver function: its call site, the call counted and logged with the
-// arguments listed after the failure value, and a planned failure or forced result.
-#define KESTRUN_ENTER(site, function, failureValue, ...)                         \
-    static ::kestrun::CallSite& site = ::kestrun::callSite(function);            \
+// Opens an outside-driver function, as its first statement: the call site of the function's
+// own name (__func__, so the log names the function as it is declared), the call counted and
+// logged with the arguments listed after the failure value, and a planned failure or forced
+// result.
+#define KESTRUN_ENTER(site, failureValue, ...)                                   \
+    static ::kestrun::CallSite& site = ::kestrun::callSite(__func__);            \
     if (auto planned_ = site.enter(failureValue __VA_OPT__(, ) __VA_ARGS__)) return *planned_
 
 #endif

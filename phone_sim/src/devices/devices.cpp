@@ -41,7 +41,7 @@ int32_t startCall(CallSite& site, int32_t handle, const char* number, bool dask)
 }  // namespace
 
 extern "C" int32_t WGet_HW_Properties(int32_t handle, uint8_t* type, char* hw_data) {
-    KESTRUN_ENTER(site, "WGet_HW_Properties", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, type, hw_data)) return site.fail(error, kFalse);
     const HardwareState& hardware = model().devices.hardware;
     *type = hardware.propertyType;
@@ -50,7 +50,7 @@ extern "C" int32_t WGet_HW_Properties(int32_t handle, uint8_t* type, char* hw_da
 }
 
 extern "C" int32_t WSet_HW_Properties(int32_t handle, uint8_t* type, char* hw_data) {
-    KESTRUN_ENTER(site, "WSet_HW_Properties", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, type, hw_data)) return site.fail(error, kFalse);
     logInput(*type);
     logInput(inBytes(hw_data, KESTRUN_HW_DATA_SIZE));
@@ -61,14 +61,14 @@ extern "C" int32_t WSet_HW_Properties(int32_t handle, uint8_t* type, char* hw_da
 }
 
 extern "C" int32_t WReadPowerAsicProject(int32_t handle, uint8_t* pPowerAsicProject) {
-    KESTRUN_ENTER(site, "WReadPowerAsicProject", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pPowerAsicProject)) return site.fail(error, kFalse);
     *pPowerAsicProject = model().devices.hardware.powerAsicProject;
     return kTrue;
 }
 
 extern "C" int32_t WSetPowerManagement(int32_t handle, int32_t ePowerDownMode, uint16_t wTime) {
-    KESTRUN_ENTER(site, "WSetPowerManagement", kFalse, handle, ePowerDownMode, wTime);
+    KESTRUN_ENTER(site, kFalse, handle, ePowerDownMode, wTime);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (ePowerDownMode < 0 || ePowerDownMode > 2) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     HardwareState& hardware = model().devices.hardware;
@@ -79,7 +79,7 @@ extern "C" int32_t WSetPowerManagement(int32_t handle, int32_t ePowerDownMode, u
 
 extern "C" int32_t WGetIEList(int32_t handle, uint16_t usIEListSize, uint16_t* pusIENumber,
                               uint16_t* pIEItems) {
-    KESTRUN_ENTER(site, "WGetIEList", kFalse, handle, usIEListSize);
+    KESTRUN_ENTER(site, kFalse, handle, usIEListSize);
     if (const uint32_t error = checkCall(handle, pusIENumber, pIEItems)) {
         return site.fail(error, kFalse);
     }
@@ -91,7 +91,7 @@ extern "C" int32_t WGetIEList(int32_t handle, uint16_t usIEListSize, uint16_t* p
 }
 
 extern "C" int32_t WGetSingleIE(int32_t handle, uint16_t* pIEItems) {
-    KESTRUN_ENTER(site, "WGetSingleIE", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pIEItems)) return site.fail(error, kFalse);
     const std::vector<uint16_t>& items = model().devices.info.ieItems;
     if (items.empty()) return site.fail(KESTRUN_ERR_NOT_AVAILABLE, "Mobile holds no IE", kFalse);
@@ -101,7 +101,7 @@ extern "C" int32_t WGetSingleIE(int32_t handle, uint16_t* pIEItems) {
 
 extern "C" int32_t WGetMMCVersionFileViaObex(int32_t handle, uint8_t* pabMemory,
                                              uint32_t* pulytesRead, uint32_t ulSizeOfBuffer) {
-    KESTRUN_ENTER(site, "WGetMMCVersionFileViaObex", kFalse, handle, ulSizeOfBuffer);
+    KESTRUN_ENTER(site, kFalse, handle, ulSizeOfBuffer);
     if (const uint32_t error = checkCall(handle, pulytesRead)) return site.fail(error, kFalse);
     if (pabMemory == nullptr && ulSizeOfBuffer > 0) {
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -113,7 +113,7 @@ extern "C" int32_t WGetMMCVersionFileViaObex(int32_t handle, uint8_t* pabMemory,
 }
 
 extern "C" int32_t WGetDallasSerialNumber(int32_t handle, uint8_t* ucCode) {
-    KESTRUN_ENTER(site, "WGetDallasSerialNumber", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, ucCode)) return site.fail(error, kFalse);
     const auto& code = model().devices.info.dallasCode;
     std::copy(code.begin(), code.end(), ucCode);
@@ -121,7 +121,7 @@ extern "C" int32_t WGetDallasSerialNumber(int32_t handle, uint8_t* ucCode) {
 }
 
 extern "C" int32_t WReadFirmware(int32_t handle, uint8_t* pbFirmwareData) {
-    KESTRUN_ENTER(site, "WReadFirmware", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pbFirmwareData)) return site.fail(error, kFalse);
     const auto& firmware = model().devices.info.firmware;
     std::copy(firmware.begin(), firmware.end(), pbFirmwareData);
@@ -130,7 +130,7 @@ extern "C" int32_t WReadFirmware(int32_t handle, uint8_t* pbFirmwareData) {
 
 extern "C" int32_t WReadOperateAndTalkTime(int32_t handle, int32_t* pOperTime,
                                            int32_t* pTalkTime) {
-    KESTRUN_ENTER(site, "WReadOperateAndTalkTime", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pOperTime, pTalkTime)) {
         return site.fail(error, kFalse);
     }
@@ -141,31 +141,31 @@ extern "C" int32_t WReadOperateAndTalkTime(int32_t handle, int32_t* pOperTime,
 }
 
 extern "C" int32_t WGetNetworkState(int32_t handle, int32_t* peNetworkState) {
-    KESTRUN_ENTER(site, "WGetNetworkState", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, peNetworkState)) return site.fail(error, kFalse);
     *peNetworkState = model().devices.network.state;
     return kTrue;
 }
 
 extern "C" int32_t WGetNormalModeRXLevel(int32_t handle, uint16_t* pmeasurement) {
-    KESTRUN_ENTER(site, "WGetNormalModeRXLevel", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pmeasurement)) return site.fail(error, kFalse);
     *pmeasurement = model().devices.network.rxLevel;
     return kTrue;
 }
 
 extern "C" int32_t WStartCall(int32_t handle, const char* szNummer) {
-    KESTRUN_ENTER(site, "WStartCall", kFalse, handle, inText(szNummer, kLongestNumber));
+    KESTRUN_ENTER(site, kFalse, handle, inText(szNummer, kLongestNumber));
     return startCall(site, handle, szNummer, false);
 }
 
 extern "C" int32_t WStartCall_Dask(int32_t handle, const char* szNummer) {
-    KESTRUN_ENTER(site, "WStartCall_Dask", kFalse, handle, inText(szNummer, kLongestNumber));
+    KESTRUN_ENTER(site, kFalse, handle, inText(szNummer, kLongestNumber));
     return startCall(site, handle, szNummer, true);
 }
 
 extern "C" int32_t WCallToTester(int32_t handle, uint16_t Timeout) {
-    KESTRUN_ENTER(site, "WCallToTester", kFalse, handle, Timeout);
+    KESTRUN_ENTER(site, kFalse, handle, Timeout);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     NetworkState& network = model().devices.network;
     network.testerTimeout = Timeout;
@@ -174,42 +174,42 @@ extern "C" int32_t WCallToTester(int32_t handle, uint16_t Timeout) {
 }
 
 extern "C" int32_t WMobileEnablePciSapi(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobileEnablePciSapi", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.pciSuc.pciSapiEnabled = true;
     return kTrue;
 }
 
 extern "C" int32_t WMobileDisablePciSapi(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobileDisablePciSapi", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.pciSuc.pciSapiEnabled = false;
     return kTrue;
 }
 
 extern "C" int32_t WSUCSetReq(int32_t handle, void* psMobileInfo) {
-    KESTRUN_ENTER(site, "WSUCSetReq", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, psMobileInfo)) return site.fail(error, kFalse);
     ++model().devices.pciSuc.sucRequests;
     return kTrue;
 }
 
 extern "C" int32_t WSUCCheckAbort(int32_t handle, void* psMobileInfo) {
-    KESTRUN_ENTER(site, "WSUCCheckAbort", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, psMobileInfo)) return site.fail(error, kFalse);
     ++model().devices.pciSuc.sucAbortChecks;
     return kTrue;
 }
 
 extern "C" int32_t WSimulateChipCard(int32_t handle) {
-    KESTRUN_ENTER(site, "WSimulateChipCard", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.simCard.simulated = true;
     return kTrue;
 }
 
 extern "C" int32_t WCheckChipCardSwitch(int32_t handle, int32_t* piChipCardSwitchState) {
-    KESTRUN_ENTER(site, "WCheckChipCardSwitch", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, piChipCardSwitchState)) {
         return site.fail(error, kFalse);
     }
@@ -218,14 +218,14 @@ extern "C" int32_t WCheckChipCardSwitch(int32_t handle, int32_t* piChipCardSwitc
 }
 
 extern "C" int32_t WGetChipCardState(int32_t handle, int32_t* peChipCardState) {
-    KESTRUN_ENTER(site, "WGetChipCardState", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, peChipCardState)) return site.fail(error, kFalse);
     *peChipCardState = model().devices.simCard.cardState;
     return kTrue;
 }
 
 extern "C" int32_t WGetExitCode(int32_t handle, uint8_t* pucCode, uint8_t* pucString) {
-    KESTRUN_ENTER(site, "WGetExitCode", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     if (const uint32_t error = checkCall(handle, pucCode, pucString)) {
         return site.fail(error, kFalse);
     }
@@ -238,7 +238,7 @@ extern "C" int32_t WGetExitCode(int32_t handle, uint8_t* pucCode, uint8_t* pucSt
 }
 
 extern "C" int32_t WGetExitCode_B96ff(int32_t handle, KestrunExitBlockInfo* pExitBlockInfo) {
-    KESTRUN_ENTER(site, "WGetExitCode_B96ff", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pExitBlockInfo)) return site.fail(error, kFalse);
     *pExitBlockInfo = model().devices.exits.block;
     return kTrue;
@@ -246,7 +246,7 @@ extern "C" int32_t WGetExitCode_B96ff(int32_t handle, KestrunExitBlockInfo* pExi
 
 extern "C" int32_t WGetExitList_B96ff(int32_t handle, KestrunExitListEntry* pExitListInfo,
                                       uint16_t wMaxAmount, uint16_t* wAmountRead) {
-    KESTRUN_ENTER(site, "WGetExitList_B96ff", kFalse, handle, wMaxAmount);
+    KESTRUN_ENTER(site, kFalse, handle, wMaxAmount);
     if (const uint32_t error = checkCall(handle, wAmountRead)) return site.fail(error, kFalse);
     if (pExitListInfo == nullptr && wMaxAmount > 0) {
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -259,7 +259,7 @@ extern "C" int32_t WGetExitList_B96ff(int32_t handle, KestrunExitListEntry* pExi
 }
 
 extern "C" int32_t WDeleteExitCode(int32_t handle) {
-    KESTRUN_ENTER(site, "WDeleteExitCode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     ExitState& exits = model().devices.exits;
     exits.code.fill(0);
@@ -268,14 +268,14 @@ extern "C" int32_t WDeleteExitCode(int32_t handle) {
 }
 
 extern "C" int32_t WDeleteExitCode_B96ff(int32_t handle) {
-    KESTRUN_ENTER(site, "WDeleteExitCode_B96ff", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.exits.block = KestrunExitBlockInfo{};
     return kTrue;
 }
 
 extern "C" int32_t WDeleteExitList_B96ff(int32_t handle) {
-    KESTRUN_ENTER(site, "WDeleteExitList_B96ff", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     model().devices.exits.list.clear();
     return kTrue;

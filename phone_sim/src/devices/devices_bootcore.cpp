@@ -57,7 +57,7 @@ SignatureFile readSignatureFile(const char* path) {
 
 extern "C" int32_t CheckBootcoreStatus(int32_t handle, const char* file,
                                        KestrunBootcoreState* pState) {
-    KESTRUN_ENTER(site, "CheckBootcoreStatus", kFalse, handle, inText(file, PATH_MAX));
+    KESTRUN_ENTER(site, kFalse, handle, inText(file, PATH_MAX));
     if (pState == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     if (const uint32_t error = reachError(handle)) {
         *pState = KestrunBootcoreState{kStatusUnknown, kConnectionError, 0, 0};

@@ -42,14 +42,14 @@ bool isImei(const uint8_t* imei) {
 }  // namespace
 
 extern "C" int32_t WTestVUDSecurityMode(int32_t handle, int32_t* eMode) {
-    KESTRUN_ENTER(site, "WTestVUDSecurityMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, eMode)) return site.fail(error, kFalse);
     *eMode = model().devices.security.mode;
     return kTrue;
 }
 
 extern "C" int32_t WSendOpenSecurityString(int32_t handle, const uint8_t* bSecurityString) {
-    KESTRUN_ENTER(site, "WSendOpenSecurityString", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, bSecurityString)) return site.fail(error, kFalse);
     SecurityState& security = model().devices.security;
     if (!matches(bSecurityString, security.openString)) {
@@ -60,7 +60,7 @@ extern "C" int32_t WSendOpenSecurityString(int32_t handle, const uint8_t* bSecur
 }
 
 extern "C" int32_t WSendCloseSecurityString(int32_t handle, const uint8_t* bSecurityString) {
-    KESTRUN_ENTER(site, "WSendCloseSecurityString", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, bSecurityString)) return site.fail(error, kFalse);
     SecurityState& security = model().devices.security;
     if (!matches(bSecurityString, security.closeString)) {
@@ -71,14 +71,14 @@ extern "C" int32_t WSendCloseSecurityString(int32_t handle, const uint8_t* bSecu
 }
 
 extern "C" int32_t WSendTriggerAndWaitForAck(int32_t handle) {
-    KESTRUN_ENTER(site, "WSendTriggerAndWaitForAck", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     return kTrue;
 }
 
 extern "C" int32_t WRequestBootPINSetting(int32_t handle, int32_t* pResult,
                                           uint8_t* pbBootEnablePIN) {
-    KESTRUN_ENTER(site, "WRequestBootPINSetting", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pResult, pbBootEnablePIN)) {
         return site.fail(error, kFalse);
     }
@@ -93,7 +93,7 @@ extern "C" int32_t WRequestBootPINSetting(int32_t handle, int32_t* pResult,
 }
 
 extern "C" int32_t WFreezeSecurityData(int32_t handle, uint8_t* pIMEI, int32_t* pFreezeResult) {
-    KESTRUN_ENTER(site, "WFreezeSecurityData", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pIMEI, pFreezeResult)) {
         return site.fail(error, kFalse);
     }
@@ -112,7 +112,7 @@ extern "C" int32_t WFreezeSecurityData(int32_t handle, uint8_t* pIMEI, int32_t* 
 
 extern "C" int32_t WSendOpenSecurityStringwithDelayValue(int32_t handle,
                                                          const uint8_t* bSecurityBuffer) {
-    KESTRUN_ENTER(site, "WSendOpenSecurityStringwithDelayValue", kDelayLinkError, handle);
+    KESTRUN_ENTER(site, kDelayLinkError, handle);
     if (const uint32_t error = checkCall(handle, bSecurityBuffer)) {
         return site.fail(error, kDelayLinkError);
     }

@@ -64,7 +64,7 @@ const PhoneTable flashIdsTable("FlashIds", [](Phone& p) -> auto& { return p.iden
 using namespace kestrun;
 
 extern "C" int32_t WGetHardwareIdentification(int32_t handle, int32_t* hwProject) {
-    KESTRUN_ENTER(site, "WGetHardwareIdentification", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const IdentityState* id = identityFor(site, handle, hwProject);
     if (id == nullptr) return kFalse;
     *hwProject = id->hwProject;
@@ -72,7 +72,7 @@ extern "C" int32_t WGetHardwareIdentification(int32_t handle, int32_t* hwProject
 }
 
 extern "C" int32_t WGetHardwareInfo(int32_t handle, int32_t kind, uint8_t* result) {
-    KESTRUN_ENTER(site, "WGetHardwareInfo", kFalse, handle, kind);
+    KESTRUN_ENTER(site, kFalse, handle, kind);
     const IdentityState* id = identityFor(site, handle, result);
     if (id == nullptr) return kFalse;
     if (kind < 1 || kind >= static_cast<int32_t>(id->hwInfo.size())) {
@@ -83,7 +83,7 @@ extern "C" int32_t WGetHardwareInfo(int32_t handle, int32_t kind, uint8_t* resul
 }
 
 extern "C" int32_t WGetHardwareData(int32_t handle, int32_t kind, uint8_t* length, uint8_t* data) {
-    KESTRUN_ENTER(site, "WGetHardwareData", kFalse, handle, kind);
+    KESTRUN_ENTER(site, kFalse, handle, kind);
     const IdentityState* id = identityFor(site, handle, length, data);
     if (id == nullptr) return kFalse;
     if (kind != 1) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);  // HWD_CpuId only
@@ -94,7 +94,7 @@ extern "C" int32_t WGetHardwareData(int32_t handle, int32_t kind, uint8_t* lengt
 }
 
 extern "C" int32_t WGetPciVersion(int32_t handle, int32_t kind, char* text) {
-    KESTRUN_ENTER(site, "WGetPciVersion", kFalse, handle, kind);
+    KESTRUN_ENTER(site, kFalse, handle, kind);
     const IdentityState* id = identityFor(site, handle, text);
     if (id == nullptr) return kFalse;
     if (kind < 1 || kind >= static_cast<int32_t>(id->pciVersions.size())) {
@@ -105,27 +105,27 @@ extern "C" int32_t WGetPciVersion(int32_t handle, int32_t kind, char* text) {
 }
 
 extern "C" int32_t WGetMobileInformation(int32_t handle, KestrunMobileInfo* info) {
-    KESTRUN_ENTER(site, "WGetMobileInformation", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveMobileInfo(site, handle, info);
 }
 
 extern "C" int32_t WGetH73NMobileInformation(int32_t handle, KestrunMobileInfo* info) {
-    KESTRUN_ENTER(site, "WGetH73NMobileInformation", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveMobileInfo(site, handle, info);
 }
 
 extern "C" int32_t WReadSWVersion(int32_t handle, char* version) {
-    KESTRUN_ENTER(site, "WReadSWVersion", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveText(site, handle, version, &IdentityState::swVersion);
 }
 
 extern "C" int32_t WReadH73NSWVersion(int32_t handle, char* version) {
-    KESTRUN_ENTER(site, "WReadH73NSWVersion", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveText(site, handle, version, &IdentityState::swVersion);
 }
 
 extern "C" int32_t WGetZelmVersion(int32_t handle, int32_t* zelmVersion) {
-    KESTRUN_ENTER(site, "WGetZelmVersion", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const IdentityState* id = identityFor(site, handle, zelmVersion);
     if (id == nullptr) return kFalse;
     *zelmVersion = id->zelmVersion;
@@ -133,12 +133,12 @@ extern "C" int32_t WGetZelmVersion(int32_t handle, int32_t* zelmVersion) {
 }
 
 extern "C" int32_t WReadIntSWVersionLabel(int32_t handle, char* label) {
-    KESTRUN_ENTER(site, "WReadIntSWVersionLabel", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveText(site, handle, label, &IdentityState::intSWVersionLabel);
 }
 
 extern "C" int32_t WReadFlashIDs(int32_t handle, KestrunFlashIds* flashIds) {
-    KESTRUN_ENTER(site, "WReadFlashIDs", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const IdentityState* id = identityFor(site, handle, flashIds);
     if (id == nullptr) return kFalse;
     *flashIds = KestrunFlashIds{id->flashIds[0], id->flashIds[1], id->flashIds[2], id->flashIds[3]};
@@ -146,17 +146,17 @@ extern "C" int32_t WReadFlashIDs(int32_t handle, KestrunFlashIds* flashIds) {
 }
 
 extern "C" int32_t WReadIMEI(int32_t handle, char* imei) {
-    KESTRUN_ENTER(site, "WReadIMEI", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveText(site, handle, imei, &IdentityState::imei);
 }
 
 extern "C" int32_t WReadSerialNumber(int32_t handle, char* serialNumber) {
-    KESTRUN_ENTER(site, "WReadSerialNumber", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveText(site, handle, serialNumber, &IdentityState::serialNumber);
 }
 
 extern "C" int32_t WReadCustomerIMEI(int32_t handle, uint8_t* customerImei) {
-    KESTRUN_ENTER(site, "WReadCustomerIMEI", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const IdentityState* id = identityFor(site, handle, customerImei);
     if (id == nullptr) return kFalse;
     std::memcpy(customerImei, id->customerImei.data(), id->customerImei.size());
@@ -164,7 +164,7 @@ extern "C" int32_t WReadCustomerIMEI(int32_t handle, uint8_t* customerImei) {
 }
 
 extern "C" int32_t WSetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
-    KESTRUN_ENTER(site, "WSetCustomerIMEIMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (identityFor(site, handle, mode) == nullptr) return kFalse;
     logInput(*mode);
     if (*mode > kLastCustomerImeiMode) {
@@ -177,7 +177,7 @@ extern "C" int32_t WSetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
 }
 
 extern "C" int32_t WGetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
-    KESTRUN_ENTER(site, "WGetCustomerIMEIMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const IdentityState* id = identityFor(site, handle, mode);
     if (id == nullptr) return kFalse;
     *mode = id->customerImeiMode;
@@ -185,17 +185,17 @@ extern "C" int32_t WGetCustomerIMEIMode(int32_t handle, uint8_t* mode) {
 }
 
 extern "C" int32_t WReadIMSI(int32_t handle, char* imsi) {
-    KESTRUN_ENTER(site, "WReadIMSI", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveText(site, handle, imsi, &IdentityState::imsi);
 }
 
 extern "C" int32_t WReadSimCardId(int32_t handle, char* simCardId) {
-    KESTRUN_ENTER(site, "WReadSimCardId", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveText(site, handle, simCardId, &IdentityState::simCardId);
 }
 
 extern "C" int32_t WGetFlashSerialNumber(int32_t handle, uint32_t* code, uint8_t* codeBytes) {
-    KESTRUN_ENTER(site, "WGetFlashSerialNumber", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const IdentityState* id = identityFor(site, handle, code, codeBytes);
     if (id == nullptr) return kFalse;
     *code = id->flashSerialNumber;

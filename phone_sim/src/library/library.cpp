@@ -21,32 +21,32 @@ int32_t giveLibraryText(CallSite& site, int32_t which, char* text) {
 }  // namespace
 
 extern "C" int32_t WLibraryVersion(char* text) {
-    KESTRUN_ENTER(site, "WLibraryVersion", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     return giveLibraryText(site, KESTRUN_LIB_VERSION, text);
 }
 
 extern "C" int32_t WLibraryCopyright(char* text) {
-    KESTRUN_ENTER(site, "WLibraryCopyright", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     return giveLibraryText(site, KESTRUN_LIB_COPYRIGHT, text);
 }
 
 extern "C" int32_t WLibraryCompileDate(char* text) {
-    KESTRUN_ENTER(site, "WLibraryCompileDate", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     return giveLibraryText(site, KESTRUN_LIB_COMPILE_DATE, text);
 }
 
 extern "C" int32_t WLibraryCompileTime(char* text) {
-    KESTRUN_ENTER(site, "WLibraryCompileTime", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     return giveLibraryText(site, KESTRUN_LIB_COMPILE_TIME, text);
 }
 
 extern "C" uint32_t WComGetLastError(void) {
-    KESTRUN_ENTER(site, "WComGetLastError", uint32_t{0});
+    KESTRUN_ENTER(site, uint32_t{0});
     return model().error.code;
 }
 
 extern "C" int32_t WComGetErrorString(uint32_t code, char* text) {
-    KESTRUN_ENTER(site, "WComGetErrorString", kFalse, code);
+    KESTRUN_ENTER(site, kFalse, code);
     if (text == nullptr) return kFalse;
     const ErrorState& error = model().error;
     copyOut(text, code == error.code && !error.text.empty() ? error.text.c_str() : errorText(code));
@@ -54,7 +54,7 @@ extern "C" int32_t WComGetErrorString(uint32_t code, char* text) {
 }
 
 extern "C" int32_t WComGetErrorFunction(uint32_t code, char* text) {
-    KESTRUN_ENTER(site, "WComGetErrorFunction", kFalse, code);
+    KESTRUN_ENTER(site, kFalse, code);
     if (text == nullptr) return kFalse;
     const ErrorState& error = model().error;
     copyOut(text, code != 0 && code == error.code ? error.function : std::string());
@@ -62,7 +62,7 @@ extern "C" int32_t WComGetErrorFunction(uint32_t code, char* text) {
 }
 
 extern "C" int32_t GiveLastEeError(void) {
-    KESTRUN_ENTER(site, "GiveLastEeError", int32_t{0});
+    KESTRUN_ENTER(site, int32_t{0});
     return model().error.storageError;
 }
 

@@ -36,14 +36,14 @@ uint16_t crc16(const uint8_t* data, uint32_t length) {
 using namespace kestrun;
 
 extern "C" int32_t WConfigLibrary(int32_t zelmType) {
-    KESTRUN_ENTER(site, "WConfigLibrary", kFalse, zelmType);
+    KESTRUN_ENTER(site, kFalse, zelmType);
     if (zelmType < 0 || zelmType > 2) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     model().library.zelmType = zelmType;
     return kTrue;
 }
 
 extern "C" int32_t WComOpen(int32_t comPort, uint32_t baudrate) {
-    KESTRUN_ENTER(site, "WComOpen", int32_t{-1}, comPort, baudrate);
+    KESTRUN_ENTER(site, int32_t{-1}, comPort, baudrate);
     LinkState& links = model().links;
     if (comPort < 0 || comPort >= links.portCount) return site.fail(KESTRUN_ERR_PORT, -1);
     if (links.portInUse(comPort)) return site.fail(KESTRUN_ERR_PORT_IN_USE, -1);
@@ -58,7 +58,7 @@ extern "C" int32_t WComOpen(int32_t comPort, uint32_t baudrate) {
 }
 
 extern "C" int32_t WComClose(int32_t handle) {
-    KESTRUN_ENTER(site, "WComClose", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     LinkState& links = model().links;
@@ -67,7 +67,7 @@ extern "C" int32_t WComClose(int32_t handle) {
 }
 
 extern "C" int32_t WComSetTimeOut(int32_t handle, uint32_t timeOutMs) {
-    KESTRUN_ENTER(site, "WComSetTimeOut", kFalse, handle, timeOutMs);
+    KESTRUN_ENTER(site, kFalse, handle, timeOutMs);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     link->timeOutMs = timeOutMs;
@@ -75,7 +75,7 @@ extern "C" int32_t WComSetTimeOut(int32_t handle, uint32_t timeOutMs) {
 }
 
 extern "C" int32_t WComConfigure(int32_t handle, uint32_t baudrate) {
-    KESTRUN_ENTER(site, "WComConfigure", kFalse, handle, baudrate);
+    KESTRUN_ENTER(site, kFalse, handle, baudrate);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     if (!isSupportedBaudrate(baudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, kFalse);
@@ -84,7 +84,7 @@ extern "C" int32_t WComConfigure(int32_t handle, uint32_t baudrate) {
 }
 
 extern "C" int32_t WGetComConfiguration(int32_t handle, uint32_t* baudrate) {
-    KESTRUN_ENTER(site, "WGetComConfiguration", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     if (baudrate == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -93,7 +93,7 @@ extern "C" int32_t WGetComConfiguration(int32_t handle, uint32_t* baudrate) {
 }
 
 extern "C" int32_t WComParity(int32_t handle, uint32_t parity) {
-    KESTRUN_ENTER(site, "WComParity", kFalse, handle, parity);
+    KESTRUN_ENTER(site, kFalse, handle, parity);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     if (parity > kLastParity) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -102,18 +102,18 @@ extern "C" int32_t WComParity(int32_t handle, uint32_t parity) {
 }
 
 extern "C" int32_t WPingMobile(int32_t handle) {
-    KESTRUN_ENTER(site, "WPingMobile", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return answeringLink(site, handle) != nullptr ? kTrue : kFalse;
 }
 
 extern "C" int32_t WPingMobileFast(int32_t handle) {
-    KESTRUN_ENTER(site, "WPingMobileFast", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return answeringLink(site, handle) != nullptr ? kTrue : kFalse;
 }
 
 extern "C" int32_t WMobileComConfigure(int32_t handle, uint32_t currentBaudrate,
                                        uint32_t newBaudrate) {
-    KESTRUN_ENTER(site, "WMobileComConfigure", kFalse, handle, currentBaudrate, newBaudrate);
+    KESTRUN_ENTER(site, kFalse, handle, currentBaudrate, newBaudrate);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     if (!isSupportedBaudrate(newBaudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, kFalse);
@@ -125,7 +125,7 @@ extern "C" int32_t WMobileComConfigure(int32_t handle, uint32_t currentBaudrate,
 }
 
 extern "C" int32_t WTestCRC(uint32_t length, const uint8_t* buffer) {
-    KESTRUN_ENTER(site, "WTestCRC", kFalse, length, inBytes(buffer, length));
+    KESTRUN_ENTER(site, kFalse, length, inBytes(buffer, length));
     if (buffer == nullptr && length > 0) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     if (length < 2) return site.fail(KESTRUN_ERR_CRC, kFalse);
     const uint16_t expected = static_cast<uint16_t>((buffer[length - 2] << 8) | buffer[length - 1]);
@@ -134,7 +134,7 @@ extern "C" int32_t WTestCRC(uint32_t length, const uint8_t* buffer) {
 }
 
 extern "C" int32_t WGetBaudRate(uint8_t* rateIndex, uint32_t* baudrate) {
-    KESTRUN_ENTER(site, "WGetBaudRate", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     if (rateIndex == nullptr || baudrate == nullptr) {
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     }

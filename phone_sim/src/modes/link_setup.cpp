@@ -64,7 +64,7 @@ const KestrunMobileTypeDescriptor kSupportedMobiles{
 using namespace kestrun;
 
 extern "C" int32_t SetCpuSpeed(int32_t handle, int32_t cpuSpeed) {
-    KESTRUN_ENTER(site, "SetCpuSpeed", kFalse, handle, cpuSpeed);
+    KESTRUN_ENTER(site, kFalse, handle, cpuSpeed);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (cpuSpeed < 1 || cpuSpeed > 3) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     model().setup.cpuSpeed = cpuSpeed;
@@ -72,21 +72,21 @@ extern "C" int32_t SetCpuSpeed(int32_t handle, int32_t cpuSpeed) {
 }
 
 extern "C" int32_t WSetVUDMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSetVUDMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (answerSetting(site, handle) == kFalse) return kFalse;
     model().setup.vudMode = true;
     return kTrue;
 }
 
 extern "C" int32_t WSetComVUDMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSetComVUDMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (answerSetting(site, handle) == kFalse) return kFalse;
     model().setup.vudMode = true;
     return kTrue;
 }
 
 extern "C" int32_t WInitAutoBauding(int32_t handle) {
-    KESTRUN_ENTER(site, "WInitAutoBauding", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     Phone& p = model();
@@ -97,7 +97,7 @@ extern "C" int32_t WInitAutoBauding(int32_t handle) {
 
 extern "C" int32_t WExecATCommand(int32_t handle, const char* atCommand, int32_t size,
                                   int32_t echo) {
-    KESTRUN_ENTER(site, "WExecATCommand", kFalse, handle, size, echo);
+    KESTRUN_ENTER(site, kFalse, handle, size, echo);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (atCommand == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     // A size above 0 bounds the characters read; the command need not end within them.
@@ -115,7 +115,7 @@ extern "C" int32_t WExecATCommand(int32_t handle, const char* atCommand, int32_t
 }
 
 extern "C" int32_t WComStartDebugging(int32_t handle, const char* fileName) {
-    KESTRUN_ENTER(site, "WComStartDebugging", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const Link* link = openLink(site, handle);
     if (link == nullptr) return kFalse;
     if (fileName == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -139,7 +139,7 @@ extern "C" int32_t WComStartDebugging(int32_t handle, const char* fileName) {
 }
 
 extern "C" int32_t WComSopDebugging(int32_t handle) {
-    KESTRUN_ENTER(site, "WComSopDebugging", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (openLink(site, handle) == nullptr) return kFalse;
     DebuggingState& debugging = model().setup.debugging;
     if (debugging.active) appendDebugLine(debugging.file, "link debugging stopped\n");
@@ -148,14 +148,14 @@ extern "C" int32_t WComSopDebugging(int32_t handle) {
 }
 
 extern "C" int32_t WEnableDebugEvents(int32_t handle, int32_t enableEvents) {
-    KESTRUN_ENTER(site, "WEnableDebugEvents", kFalse, handle, enableEvents);
+    KESTRUN_ENTER(site, kFalse, handle, enableEvents);
     if (openLink(site, handle) == nullptr) return kFalse;
     model().setup.debugging.events = enableEvents != 0;
     return kTrue;
 }
 
 extern "C" int32_t WComWriteRegistryEx(uint32_t comPort, uint32_t baudrate, int32_t cardType) {
-    KESTRUN_ENTER(site, "WComWriteRegistryEx", kFalse, comPort, baudrate, cardType);
+    KESTRUN_ENTER(site, kFalse, comPort, baudrate, cardType);
     if (comPort > 255 || cardType < 0 || cardType > kLastCardType) {
         return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     }
@@ -165,7 +165,7 @@ extern "C" int32_t WComWriteRegistryEx(uint32_t comPort, uint32_t baudrate, int3
 }
 
 extern "C" int32_t WComWriteRegistry(uint32_t comPort, uint32_t baudrate) {
-    KESTRUN_ENTER(site, "WComWriteRegistry", kFalse, comPort, baudrate);
+    KESTRUN_ENTER(site, kFalse, comPort, baudrate);
     if (comPort > 255) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     if (!isSupportedBaudrate(baudrate)) return site.fail(KESTRUN_ERR_BAUDRATE, kFalse);
     RegistryState& registry = model().setup.registry;
@@ -175,7 +175,7 @@ extern "C" int32_t WComWriteRegistry(uint32_t comPort, uint32_t baudrate) {
 }
 
 extern "C" int32_t WComReadRegistry(uint8_t* comPort, uint32_t* baudrate) {
-    KESTRUN_ENTER(site, "WComReadRegistry", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     if (comPort == nullptr || baudrate == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     const RegistryState& registry = model().setup.registry;
     *comPort = registry.comPort;
@@ -184,7 +184,7 @@ extern "C" int32_t WComReadRegistry(uint8_t* comPort, uint32_t* baudrate) {
 }
 
 extern "C" int32_t WComReadRegistryEx(uint8_t* comPort, uint32_t* baudrate, int32_t* cardType) {
-    KESTRUN_ENTER(site, "WComReadRegistryEx", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     if (comPort == nullptr || baudrate == nullptr || cardType == nullptr) {
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     }

@@ -59,22 +59,22 @@ int32_t leaveServiceMode(CallSite& site, int32_t handle) {
 using namespace kestrun;
 
 extern "C" int32_t WInitServiceMode(int32_t handle, int32_t bootFlag, uint32_t delayTime) {
-    KESTRUN_ENTER(site, "WInitServiceMode", kFalse, handle, bootFlag, delayTime);
+    KESTRUN_ENTER(site, kFalse, handle, bootFlag, delayTime);
     return startServiceMode(site, handle, bootFlag);
 }
 
 extern "C" int32_t WInitTdmaServiceMode(int32_t handle, int32_t bootFlag, uint32_t delayTime) {
-    KESTRUN_ENTER(site, "WInitTdmaServiceMode", kFalse, handle, bootFlag, delayTime);
+    KESTRUN_ENTER(site, kFalse, handle, bootFlag, delayTime);
     return startServiceMode(site, handle, bootFlag);
 }
 
 extern "C" int32_t WInitServiceModeFast(int32_t handle, int32_t bootFlag, uint32_t delayTime) {
-    KESTRUN_ENTER(site, "WInitServiceModeFast", kFalse, handle, bootFlag, delayTime);
+    KESTRUN_ENTER(site, kFalse, handle, bootFlag, delayTime);
     return startServiceMode(site, handle, bootFlag);
 }
 
 extern "C" int32_t WRestartSMI(int32_t handle, int32_t bootFlag, uint32_t delayTime) {
-    KESTRUN_ENTER(site, "WRestartSMI", kFalse, handle, bootFlag, delayTime);
+    KESTRUN_ENTER(site, kFalse, handle, bootFlag, delayTime);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (!isBootFlag(bootFlag)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     Phone& p = model();
@@ -84,7 +84,7 @@ extern "C" int32_t WRestartSMI(int32_t handle, int32_t bootFlag, uint32_t delayT
 }
 
 extern "C" int32_t WTestServiceMode(int32_t handle, int32_t* mode) {
-    KESTRUN_ENTER(site, "WTestServiceMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (mode == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     *mode = model().mode.mode == Mode::Normal ? 1 : 0;  // NormalMode : ServiceMode
@@ -92,32 +92,32 @@ extern "C" int32_t WTestServiceMode(int32_t handle, int32_t* mode) {
 }
 
 extern "C" int32_t WMobileOn(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobileOn", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return powerOn(site, handle);
 }
 
 extern "C" int32_t WMobileOnTDMA(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobileOnTDMA", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return powerOn(site, handle);
 }
 
 extern "C" int32_t WMobOn(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobOn", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return powerOn(site, handle);
 }
 
 extern "C" int32_t WMobileOff(int32_t handle) {
-    KESTRUN_ENTER(site, "WMobileOff", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return powerOff(site, handle);
 }
 
 extern "C" int32_t WKillMobile(int32_t handle) {
-    KESTRUN_ENTER(site, "WKillMobile", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return powerOff(site, handle);
 }
 
 extern "C" int32_t WControlIgnition(int32_t handle, int32_t ignition) {
-    KESTRUN_ENTER(site, "WControlIgnition", kFalse, handle, ignition);
+    KESTRUN_ENTER(site, kFalse, handle, ignition);
     if (openLink(site, handle) == nullptr) return kFalse;
     if (ignition != 0 && ignition != 1) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     Phone& p = model();
@@ -127,7 +127,7 @@ extern "C" int32_t WControlIgnition(int32_t handle, int32_t ignition) {
 }
 
 extern "C" int32_t WSwitchSMI(int32_t handle) {
-    KESTRUN_ENTER(site, "WSwitchSMI", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     Phone& p = model();
     if (p.mode.mode == Mode::Rccp) return site.fail(KESTRUN_ERR_WRONG_MODE, kFalse);
@@ -136,36 +136,36 @@ extern "C" int32_t WSwitchSMI(int32_t handle) {
 }
 
 extern "C" int32_t WSwitchFromSMIToNormalMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSwitchFromSMIToNormalMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return leaveServiceMode(site, handle);
 }
 
 extern "C" int32_t WSwitchFromSMIToGsmMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSwitchFromSMIToGsmMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return leaveServiceMode(site, handle);
 }
 
 extern "C" int32_t WSwitchFromSMIToTdmaMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSwitchFromSMIToTdmaMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return leaveServiceMode(site, handle);
 }
 
 extern "C" int32_t WTestRCCPMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WTestRCCPMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (model().mode.mode != Mode::Rccp) return site.fail(KESTRUN_ERR_WRONG_MODE, kFalse);
     return kTrue;
 }
 
 extern "C" int32_t WSetRccpMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WSetRccpMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     model().mode.mode = Mode::Rccp;
     return kTrue;
 }
 
 extern "C" int32_t WEnableTestMode(int32_t handle) {
-    KESTRUN_ENTER(site, "WEnableTestMode", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     Phone& p = model();
     if (p.mode.mode != Mode::Service && p.mode.mode != Mode::Test) {
@@ -176,7 +176,7 @@ extern "C" int32_t WEnableTestMode(int32_t handle) {
 }
 
 extern "C" int32_t WSetManufactureMode(int32_t handle, int32_t mode) {
-    KESTRUN_ENTER(site, "WSetManufactureMode", kFalse, handle, mode);
+    KESTRUN_ENTER(site, kFalse, handle, mode);
     if (answeringLink(site, handle) == nullptr) return kFalse;
     if (mode != 0 && mode != 1) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     Phone& p = model();

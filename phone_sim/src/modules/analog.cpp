@@ -37,18 +37,18 @@ int32_t readValue(CallSite& site, int32_t handle, int32_t domain, int32_t qualif
 }  // namespace
 
 extern "C" int32_t WAmcGetAnalogDataValue(int32_t handle, int32_t domain, int32_t qualifier, int32_t* measValue) {
-    KESTRUN_ENTER(site, "WAmcGetAnalogDataValue", kFalse, handle, domain, qualifier);
+    KESTRUN_ENTER(site, kFalse, handle, domain, qualifier);
     return readValue(site, handle, domain, qualifier, measValue, [](const ChannelValues& v) { return v.analog; });
 }
 
 extern "C" int32_t WAmcGetRawSampleValue(int32_t handle, int32_t domain, int32_t qualifier, int32_t* measValue) {
-    KESTRUN_ENTER(site, "WAmcGetRawSampleValue", kFalse, handle, domain, qualifier);
+    KESTRUN_ENTER(site, kFalse, handle, domain, qualifier);
     return readValue(site, handle, domain, qualifier, measValue, [](const ChannelValues& v) { return v.raw; });
 }
 
 extern "C" int32_t WAmcGetAnalogDataValueEx(int32_t handle, int32_t domain, int32_t qualifier,
                                             void* AmcAnalogDataEx) {
-    KESTRUN_ENTER(site, "WAmcGetAnalogDataValueEx", kFalse, handle, domain, qualifier);
+    KESTRUN_ENTER(site, kFalse, handle, domain, qualifier);
     if (const uint32_t error = checkCall(handle, AmcAnalogDataEx)) return site.fail(error, kFalse);
     if (!isChannel(domain, qualifier)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     const ChannelValues v = channel(domain, qualifier);

@@ -37,7 +37,7 @@ const uint16_t DSP_VP0_Len = kImageSize;
 
 extern "C" int32_t WTestCoPro(int32_t handle, int32_t* peDsp1Version, int32_t* peDsp2Version,
                               int32_t* peCoproType, uint8_t* pbCoProVer) {
-    KESTRUN_ENTER(site, "WTestCoPro", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, peDsp1Version, peDsp2Version, peCoproType, pbCoProVer))
         return site.fail(error, kFalse);
     const DspState& dsp = board().dsp;
@@ -51,7 +51,7 @@ extern "C" int32_t WTestCoPro(int32_t handle, int32_t* peDsp1Version, int32_t* p
 extern "C" int32_t WInitDSP(int32_t handle, int32_t eDSPMode, int32_t eIQSwitch, uint16_t wTrainingSequence,
                             uint8_t bDummyBits, uint8_t bIAmplitude, uint8_t bQAmplitude, int16_t sIOffset,
                             int16_t sQOffset) {
-    KESTRUN_ENTER(site, "WInitDSP", kFalse, handle, eDSPMode, eIQSwitch, wTrainingSequence, bDummyBits,
+    KESTRUN_ENTER(site, kFalse, handle, eDSPMode, eIQSwitch, wTrainingSequence, bDummyBits,
                   bIAmplitude, bQAmplitude, sIOffset, sQOffset);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!inRange(eDSPMode, 0, 5) || !inRange(eIQSwitch, 0, 1)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -62,7 +62,7 @@ extern "C" int32_t WInitDSP(int32_t handle, int32_t eDSPMode, int32_t eIQSwitch,
 }
 
 extern "C" int32_t WCommandDSP(int32_t handle, uint16_t wCmdLength, const uint16_t* pwCmd) {
-    KESTRUN_ENTER(site, "WCommandDSP", kFalse, handle, wCmdLength);
+    KESTRUN_ENTER(site, kFalse, handle, wCmdLength);
     if (const uint32_t error = checkCall(handle, pwCmd)) return site.fail(error, kFalse);
     if (wCmdLength == 0 || wCmdLength > KESTRUN_DSP_COMMAND_WORDS) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     logInput(inBytes(pwCmd, size_t{wCmdLength} * sizeof(uint16_t)));
@@ -71,7 +71,7 @@ extern "C" int32_t WCommandDSP(int32_t handle, uint16_t wCmdLength, const uint16
 }
 
 extern "C" int32_t WBootDSP(int32_t handle, uint16_t wProgLen, const uint8_t* dWProgPtr) {
-    KESTRUN_ENTER(site, "WBootDSP", kFalse, handle, wProgLen);
+    KESTRUN_ENTER(site, kFalse, handle, wProgLen);
     if (const uint32_t error = checkCall(handle, dWProgPtr)) return site.fail(error, kFalse);
     logInput(inBytes(dWProgPtr, wProgLen));
     if (!bootable(dWProgPtr, wProgLen)) return site.fail(KESTRUN_ERR_PARAMETER, "DSP image not bootable", kFalse);
@@ -80,14 +80,14 @@ extern "C" int32_t WBootDSP(int32_t handle, uint16_t wProgLen, const uint8_t* dW
 }
 
 extern "C" int32_t WReadDSPFirmwareVersion(int32_t handle, uint16_t* pFirmWareVersion) {
-    KESTRUN_ENTER(site, "WReadDSPFirmwareVersion", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pFirmWareVersion)) return site.fail(error, kFalse);
     *pFirmWareVersion = board().dsp.firmwareVersion;
     return kTrue;
 }
 
 extern "C" int32_t WSetDSPFactoryMode(int32_t handle, int16_t Mode) {
-    KESTRUN_ENTER(site, "WSetDSPFactoryMode", kFalse, handle, Mode);
+    KESTRUN_ENTER(site, kFalse, handle, Mode);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     board().dsp.factoryMode = Mode;
     return kTrue;

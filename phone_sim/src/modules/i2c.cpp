@@ -72,7 +72,7 @@ bool carryOut(const Header& request, const uint8_t* requestData, std::array<uint
 }  // namespace
 
 extern "C" int32_t WSendI2CCommand(int32_t handle, const void* rpc_i2c) {
-    KESTRUN_ENTER(site, "WSendI2CCommand", kRejected, handle);
+    KESTRUN_ENTER(site, kRejected, handle);
     if (const uint32_t error = checkCall(handle, rpc_i2c)) {
         site.fail(error, kFalse);
         return error == KESTRUN_ERR_NULL_POINTER ? kParamError : kRejected;
@@ -110,7 +110,7 @@ extern "C" int32_t WSendI2CCommand(int32_t handle, const void* rpc_i2c) {
 }
 
 extern "C" int32_t WReadI2CAnswer(int32_t handle, void* rpc_i2c) {
-    KESTRUN_ENTER(site, "WReadI2CAnswer", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, rpc_i2c)) return site.fail(error, kFalse);
     I2cState& bus = board().i2c;
     if (!bus.answerPending) return site.fail(KESTRUN_ERR_NOT_READY, "No I2C answer pending", kFalse);

@@ -8,7 +8,7 @@ using namespace kestrun;
 using namespace kestrun::modules;
 
 extern "C" int32_t WInitIrDA(int32_t handle) {
-    KESTRUN_ENTER(site, "WInitIrDA", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     const Link* link = answeringLink(site, handle);
     if (link == nullptr) return kFalse;
     board().irda.initialisedPorts.insert(link->comPort);
@@ -18,7 +18,7 @@ extern "C" int32_t WInitIrDA(int32_t handle) {
 // Both ends must answer and have their IrDA ports started (the same link twice is allowed).
 extern "C" int32_t WTestIrDA(int32_t mobHandle, int32_t irdaHandle, int32_t anz_msg, int32_t max_error,
                              int32_t* panz_error, int32_t eIrDALoopType) {
-    KESTRUN_ENTER(site, "WTestIrDA", kFalse, mobHandle, irdaHandle, anz_msg, max_error, eIrDALoopType);
+    KESTRUN_ENTER(site, kFalse, mobHandle, irdaHandle, anz_msg, max_error, eIrDALoopType);
     const Link* mob = answeringLink(site, mobHandle);
     if (mob == nullptr) return kFalse;
     const Link* partner = answeringLink(site, irdaHandle);

@@ -31,7 +31,7 @@ int32_t writeAdjustment(CallSite& site, int32_t handle, const void* pAkkuData,
 }  // namespace
 
 extern "C" int32_t WGetSensorData(int32_t handle, void* psSensorData) {
-    KESTRUN_ENTER(site, "WGetSensorData", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, psSensorData)) return site.fail(error, kFalse);
     const SensorState& sensors = board().sensors;
     std::array<double, 6> values = sensors.values;
@@ -41,14 +41,14 @@ extern "C" int32_t WGetSensorData(int32_t handle, void* psSensorData) {
 }
 
 extern "C" int32_t WGetRawSensorData(int32_t handle, void* sRawSensorData) {
-    KESTRUN_ENTER(site, "WGetRawSensorData", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, sRawSensorData)) return site.fail(error, kFalse);
     std::memcpy(sRawSensorData, board().sensors.raw.data(), KESTRUN_RAW_SENSOR_SIZE);
     return kTrue;
 }
 
 extern "C" int32_t WSimulateEnvTemp(int32_t handle, int32_t iTemperature) {
-    KESTRUN_ENTER(site, "WSimulateEnvTemp", kFalse, handle, iTemperature);
+    KESTRUN_ENTER(site, kFalse, handle, iTemperature);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!inRange(iTemperature, kColdest, kHottest)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     board().sensors.simulatedEnvTemp = iTemperature;
@@ -56,18 +56,18 @@ extern "C" int32_t WSimulateEnvTemp(int32_t handle, int32_t iTemperature) {
 }
 
 extern "C" int32_t WTestTemp25(int32_t handle) {
-    KESTRUN_ENTER(site, "WTestTemp25", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!board().sensors.temp25Passes) return site.fail(KESTRUN_ERR_TEST_FAILED, "Temperature test failed", kFalse);
     return kTrue;
 }
 
 extern "C" int32_t WWriteF84SensorAdjDataToFlash(int32_t handle, const void* pAkkuData) {
-    KESTRUN_ENTER(site, "WWriteF84SensorAdjDataToFlash", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return writeAdjustment(site, handle, pAkkuData, board().sensors.f84Adjustment);
 }
 
 extern "C" int32_t WWriteB96SensorAdjDataToFlash(int32_t handle, const void* pAkkuData) {
-    KESTRUN_ENTER(site, "WWriteB96SensorAdjDataToFlash", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return writeAdjustment(site, handle, pAkkuData, board().sensors.b96Adjustment);
 }

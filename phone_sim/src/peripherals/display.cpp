@@ -39,21 +39,21 @@ int32_t writePattern(CallSite& site, int32_t handle, int32_t pattern, int32_t& i
 }  // namespace
 
 extern "C" int32_t WGetDisplayBufferAddress(int32_t handle, uint32_t* pdwAddress) {
-    KESTRUN_ENTER(site, "WGetDisplayBufferAddress", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pdwAddress);
     *pdwAddress = unit().display.bufferAddress;
     return kTrue;
 }
 
 extern "C" int32_t WRedirectDisplay(int32_t handle) {
-    KESTRUN_ENTER(site, "WRedirectDisplay", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     unit().display.redirected = true;
     return kTrue;
 }
 
 extern "C" int32_t WRestoreDisplay(int32_t handle) {
-    KESTRUN_ENTER(site, "WRestoreDisplay", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     unit().display.redirected = false;
     return kTrue;
@@ -61,7 +61,7 @@ extern "C" int32_t WRestoreDisplay(int32_t handle) {
 
 extern "C" int32_t WGetDisplay(int32_t handle, uint8_t* pbStartX, uint8_t* pbStartY, uint8_t* pbEndX,
                                uint8_t* pbEndY) {
-    KESTRUN_ENTER(site, "WGetDisplay", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pbStartX, pbStartY, pbEndX, pbEndY);
     const DisplayUnit& display = unit().display;
     *pbStartX = display.startX;
@@ -72,21 +72,21 @@ extern "C" int32_t WGetDisplay(int32_t handle, uint8_t* pbStartX, uint8_t* pbSta
 }
 
 extern "C" int32_t WGetQ73DisplayType(int32_t handle, uint8_t* pbDisplayType) {
-    KESTRUN_ENTER(site, "WGetQ73DisplayType", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pbDisplayType);
     *pbDisplayType = unit().display.q73DisplayType;
     return kTrue;
 }
 
 extern "C" int32_t WSwitchOffDisplay(int32_t handle) {
-    KESTRUN_ENTER(site, "WSwitchOffDisplay", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     unit().display.on = false;
     return kTrue;
 }
 
 extern "C" int32_t WSetDisplayContrast(int32_t handle, uint32_t bContrast) {
-    KESTRUN_ENTER(site, "WSetDisplayContrast", kFalse, handle, bContrast);
+    KESTRUN_ENTER(site, kFalse, handle, bContrast);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_MAX(site, bContrast, 255u);
     unit().display.contrast = bContrast;
@@ -94,7 +94,7 @@ extern "C" int32_t WSetDisplayContrast(int32_t handle, uint32_t bContrast) {
 }
 
 extern "C" int32_t WDisplayState(int32_t handle, int32_t DisplayState) {
-    KESTRUN_ENTER(site, "WDisplayState", kFalse, handle, DisplayState);
+    KESTRUN_ENTER(site, kFalse, handle, DisplayState);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_RANGE(site, DisplayState, 0, 1);  // DisplayOn, DisplayOff
     DisplayUnit& display = unit().display;
@@ -104,7 +104,7 @@ extern "C" int32_t WDisplayState(int32_t handle, int32_t DisplayState) {
 }
 
 extern "C" int32_t WWriteDisplayContrastToZamber(int32_t handle, uint32_t bDisplayContrast) {
-    KESTRUN_ENTER(site, "WWriteDisplayContrastToZamber", kFalse, handle, bDisplayContrast);
+    KESTRUN_ENTER(site, kFalse, handle, bDisplayContrast);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_MAX(site, bDisplayContrast, 255u);
     unit().display.storedContrast = bDisplayContrast;
@@ -112,7 +112,7 @@ extern "C" int32_t WWriteDisplayContrastToZamber(int32_t handle, uint32_t bDispl
 }
 
 extern "C" int32_t WWriteVRefForDisplayContrastToZamber(int32_t handle, uint32_t wVRef) {
-    KESTRUN_ENTER(site, "WWriteVRefForDisplayContrastToZamber", kFalse, handle, wVRef);
+    KESTRUN_ENTER(site, kFalse, handle, wVRef);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_MAX(site, wVRef, 65535u);
     unit().display.storedVRef = wVRef;
@@ -120,23 +120,23 @@ extern "C" int32_t WWriteVRefForDisplayContrastToZamber(int32_t handle, uint32_t
 }
 
 extern "C" int32_t WWriteW73DisplayPattern(int32_t handle, int32_t DisplayPattern) {
-    KESTRUN_ENTER(site, "WWriteW73DisplayPattern", kFalse, handle, DisplayPattern);
+    KESTRUN_ENTER(site, kFalse, handle, DisplayPattern);
     return writePattern(site, handle, DisplayPattern, unit().display.w73Pattern);
 }
 
 extern "C" int32_t WWriteR73DisplayPattern(int32_t handle, int32_t DisplayPattern) {
-    KESTRUN_ENTER(site, "WWriteR73DisplayPattern", kFalse, handle, DisplayPattern);
+    KESTRUN_ENTER(site, kFalse, handle, DisplayPattern);
     return writePattern(site, handle, DisplayPattern, unit().display.r73Pattern);
 }
 
 extern "C" int32_t WWriteH73DisplayPattern(int32_t handle, int32_t DisplayPattern) {
-    KESTRUN_ENTER(site, "WWriteH73DisplayPattern", kFalse, handle, DisplayPattern);
+    KESTRUN_ENTER(site, kFalse, handle, DisplayPattern);
     return writePattern(site, handle, DisplayPattern, unit().display.h73Pattern);
 }
 
 extern "C" int32_t WWriteGenericDisplayPattern(int32_t handle, int32_t DisplayPattern, uint32_t rows,
                                                uint32_t cols) {
-    KESTRUN_ENTER(site, "WWriteGenericDisplayPattern", kFalse, handle, DisplayPattern, rows, cols);
+    KESTRUN_ENTER(site, kFalse, handle, DisplayPattern, rows, cols);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_RANGE(site, rows, 1u, static_cast<uint32_t>(KESTRUN_DISPLAY_ROWS));
     KESTRUN_PERIPHERAL_RANGE(site, cols, 1u, static_cast<uint32_t>(KESTRUN_DISPLAY_COLUMNS));
@@ -148,27 +148,27 @@ extern "C" int32_t WWriteGenericDisplayPattern(int32_t handle, int32_t DisplayPa
 }
 
 extern "C" int32_t WGenerateDisplayPattern(int32_t handle, int32_t Pattern) {
-    KESTRUN_ENTER(site, "WGenerateDisplayPattern", kFalse, handle, Pattern);
+    KESTRUN_ENTER(site, kFalse, handle, Pattern);
     return writePattern(site, handle, Pattern, unit().display.generatedPattern);
 }
 
 // Works without a link: the pattern goes to whichever phone of the project is connected.
 extern "C" int32_t WGPWriteDisplayPattern(int32_t eHwProject) {
-    KESTRUN_ENTER(site, "WGPWriteDisplayPattern", kFalse, eHwProject);
+    KESTRUN_ENTER(site, kFalse, eHwProject);
     KESTRUN_PERIPHERAL_RANGE(site, eHwProject, 0, kLastHwProject);
     unit().display.gpHwProject = eHwProject;
     return kTrue;
 }
 
 extern "C" int32_t WWriteDisplay(int32_t handle, uint32_t wY, uint32_t wHeight, const uint8_t* pbData) {
-    KESTRUN_ENTER(site, "WWriteDisplay", kFalse, handle, wY, wHeight);
+    KESTRUN_ENTER(site, kFalse, handle, wY, wHeight);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pbData);
     if (!takeRows(site, unit().display.lastWrite, wY, wHeight, KESTRUN_DISPLAY_ROW_BYTES, pbData)) return kFalse;
     return kTrue;
 }
 
 extern "C" int32_t WWriteH73NDisplay(int32_t handle, uint32_t wY, uint32_t wHeight, const uint8_t* pbData) {
-    KESTRUN_ENTER(site, "WWriteH73NDisplay", kFalse, handle, wY, wHeight);
+    KESTRUN_ENTER(site, kFalse, handle, wY, wHeight);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pbData);
     if (!takeRows(site, unit().display.lastH73NWrite, wY, wHeight, KESTRUN_H73N_DISPLAY_ROW_BYTES, pbData)) {
         return kFalse;
@@ -178,7 +178,7 @@ extern "C" int32_t WWriteH73NDisplay(int32_t handle, uint32_t wY, uint32_t wHeig
 
 extern "C" int32_t WWriteDisplayGeneric(int32_t handle, uint32_t wY, uint32_t wHeight, uint32_t cols,
                                         const uint8_t* pbData) {
-    KESTRUN_ENTER(site, "WWriteDisplayGeneric", kFalse, handle, wY, wHeight, cols);
+    KESTRUN_ENTER(site, kFalse, handle, wY, wHeight, cols);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pbData);
     if (!takeRows(site, unit().display.lastGenericWrite, wY, wHeight, cols, pbData)) return kFalse;
     return kTrue;

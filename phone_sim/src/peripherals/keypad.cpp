@@ -29,87 +29,87 @@ int32_t pressKey(CallSite& site, int32_t handle, KeypadModel model, int32_t cKey
 }  // namespace
 
 extern "C" int32_t WRedirectKeypad(int32_t handle) {
-    KESTRUN_ENTER(site, "WRedirectKeypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     unit().keypad.redirected = true;
     return kTrue;
 }
 
 extern "C" int32_t WRestoreKeypad(int32_t handle) {
-    KESTRUN_ENTER(site, "WRestoreKeypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     unit().keypad.redirected = false;
     return kTrue;
 }
 
 extern "C" int32_t WGetQ73Keypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetQ73Keypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::Q73, cKeyCode, eKeyState);
 }
 extern "C" int32_t WGetH73NKeypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetH73NKeypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::H73N, cKeyCode, eKeyState);
 }
 extern "C" int32_t WGetJ73Keypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetJ73Keypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::J73, cKeyCode, eKeyState);
 }
 extern "C" int32_t WGetT75Keypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetT75Keypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::T75, cKeyCode, eKeyState);
 }
 extern "C" int32_t WGetF84Keypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetF84Keypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::F84, cKeyCode, eKeyState);
 }
 extern "C" int32_t WGetF84GvestraKeypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetF84GvestraKeypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::F84Gvestra, cKeyCode, eKeyState);
 }
 extern "C" int32_t WGetB96Keypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetB96Keypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::B96, cKeyCode, eKeyState);
 }
 extern "C" int32_t WGetB96SliderKeypad(int32_t handle, char* cKeyCode, int32_t* eKeyState) {
-    KESTRUN_ENTER(site, "WGetB96SliderKeypad", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readKey(site, handle, KeypadModel::B96Slider, cKeyCode, eKeyState);
 }
 
 extern "C" int32_t WPressQ73Keypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressQ73Keypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::Q73, cKeyCode, eKeyState);
 }
 extern "C" int32_t WPressH73NKeypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressH73NKeypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::H73N, cKeyCode, eKeyState);
 }
 extern "C" int32_t WPressJ73Keypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressJ73Keypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::J73, cKeyCode, eKeyState);
 }
 extern "C" int32_t WPressT75Keypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressT75Keypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::T75, cKeyCode, eKeyState);
 }
 extern "C" int32_t WPressF84Keypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressF84Keypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::F84, cKeyCode, eKeyState);
 }
 extern "C" int32_t WPressF84GvestraKeypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressF84GvestraKeypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::F84Gvestra, cKeyCode, eKeyState);
 }
 extern "C" int32_t WPressB96Keypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressB96Keypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::B96, cKeyCode, eKeyState);
 }
 extern "C" int32_t WPressB96SliderKeypad(int32_t handle, int32_t cKeyCode, int32_t eKeyState) {
-    KESTRUN_ENTER(site, "WPressB96SliderKeypad", kFalse, handle, cKeyCode, eKeyState);
+    KESTRUN_ENTER(site, kFalse, handle, cKeyCode, eKeyState);
     return pressKey(site, handle, KeypadModel::B96Slider, cKeyCode, eKeyState);
 }
 
 extern "C" int32_t WTestSliderKeyState(int32_t handle, int32_t* HallDown, int32_t* HallUp) {
-    KESTRUN_ENTER(site, "WTestSliderKeyState", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle, HallDown, HallUp);
     *HallDown = unit().keypad.hallDown;
     *HallUp = unit().keypad.hallUp;
@@ -118,7 +118,7 @@ extern "C" int32_t WTestSliderKeyState(int32_t handle, int32_t* HallDown, int32_
 
 extern "C" int32_t WClickABrannoxKey(int32_t handle, uint32_t PulseWidth, uint32_t HowManyBursts,
                                      uint32_t AsicVolume) {
-    KESTRUN_ENTER(site, "WClickABrannoxKey", kFalse, handle, PulseWidth, HowManyBursts, AsicVolume);
+    KESTRUN_ENTER(site, kFalse, handle, PulseWidth, HowManyBursts, AsicVolume);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_MAX(site, PulseWidth, 255u);
     KESTRUN_PERIPHERAL_MAX(site, HowManyBursts, 255u);

@@ -26,14 +26,14 @@ int32_t switchVibra(CallSite& site, int32_t handle, VibraModel model, int32_t eS
 }  // namespace
 
 extern "C" int32_t WLightOff(int32_t handle) {
-    KESTRUN_ENTER(site, "WLightOff", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     unit().signals.lightOn = false;
     return kTrue;
 }
 
 extern "C" int32_t WSetLight(int32_t handle, uint32_t Brightness) {
-    KESTRUN_ENTER(site, "WSetLight", kFalse, handle, Brightness);
+    KESTRUN_ENTER(site, kFalse, handle, Brightness);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_MAX(site, Brightness, 255u);
     SignalUnit& signals = unit().signals;
@@ -43,7 +43,7 @@ extern "C" int32_t WSetLight(int32_t handle, uint32_t Brightness) {
 }
 
 extern "C" int32_t WControlLight(int32_t handle, int32_t eLightControl, uint32_t Brightness) {
-    KESTRUN_ENTER(site, "WControlLight", kFalse, handle, eLightControl, Brightness);
+    KESTRUN_ENTER(site, kFalse, handle, eLightControl, Brightness);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_RANGE(site, eLightControl, kLightOn, kLightRegulationOff);
     KESTRUN_PERIPHERAL_MAX(site, Brightness, 255u);
@@ -55,7 +55,7 @@ extern "C" int32_t WControlLight(int32_t handle, int32_t eLightControl, uint32_t
 }
 
 extern "C" int32_t WPlayTone(int32_t handle, int32_t eTonArt, int32_t eTonFolge, int32_t eVolume) {
-    KESTRUN_ENTER(site, "WPlayTone", kFalse, handle, eTonArt, eTonFolge, eVolume);
+    KESTRUN_ENTER(site, kFalse, handle, eTonArt, eTonFolge, eVolume);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_RANGE(site, eTonArt, 0, kLastToneKind);
     KESTRUN_PERIPHERAL_RANGE(site, eTonFolge, 0, kLastToneSequence);
@@ -70,7 +70,7 @@ extern "C" int32_t WPlayTone(int32_t handle, int32_t eTonArt, int32_t eTonFolge,
 }
 
 extern "C" int32_t WPlayTone_OV(int32_t handle, uint32_t wFrequency, int32_t eVolume) {
-    KESTRUN_ENTER(site, "WPlayTone_OV", kFalse, handle, wFrequency, eVolume);
+    KESTRUN_ENTER(site, kFalse, handle, wFrequency, eVolume);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_MAX(site, wFrequency, 65535u);
     KESTRUN_PERIPHERAL_RANGE(site, eVolume, 0, kLastVolume);
@@ -82,46 +82,46 @@ extern "C" int32_t WPlayTone_OV(int32_t handle, uint32_t wFrequency, int32_t eVo
 }
 
 extern "C" int32_t WStopTone(int32_t handle) {
-    KESTRUN_ENTER(site, "WStopTone", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     unit().signals.tonePlaying = false;
     return kTrue;
 }
 
 extern "C" int32_t WTestQ73VibraCall(int32_t handle, int32_t eState) {
-    KESTRUN_ENTER(site, "WTestQ73VibraCall", kFalse, handle, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eState);
     return switchVibra(site, handle, VibraModel::Q73, eState);
 }
 extern "C" int32_t WTestH73VibraCall(int32_t handle, int32_t eState) {
-    KESTRUN_ENTER(site, "WTestH73VibraCall", kFalse, handle, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eState);
     return switchVibra(site, handle, VibraModel::H73, eState);
 }
 extern "C" int32_t WTestJ73VibraCall(int32_t handle, int32_t eState) {
-    KESTRUN_ENTER(site, "WTestJ73VibraCall", kFalse, handle, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eState);
     return switchVibra(site, handle, VibraModel::J73, eState);
 }
 extern "C" int32_t WTestJ73VibraCallPWM(int32_t handle, int32_t eState) {
-    KESTRUN_ENTER(site, "WTestJ73VibraCallPWM", kFalse, handle, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eState);
     return switchVibra(site, handle, VibraModel::J73PWM, eState);
 }
 extern "C" int32_t WTestF84VibraCall(int32_t handle, int32_t eState) {
-    KESTRUN_ENTER(site, "WTestF84VibraCall", kFalse, handle, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eState);
     return switchVibra(site, handle, VibraModel::F84, eState);
 }
 extern "C" int32_t WTestB96VibraCall(int32_t handle, int32_t eState) {
-    KESTRUN_ENTER(site, "WTestB96VibraCall", kFalse, handle, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eState);
     return switchVibra(site, handle, VibraModel::B96, eState);
 }
 
 extern "C" int32_t WIsH73VibraAssembled(int32_t handle, int32_t* pIsAssembled) {
-    KESTRUN_ENTER(site, "WIsH73VibraAssembled", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pIsAssembled);
     *pIsAssembled = unit().signals.h73Assembled;
     return kTrue;
 }
 
 extern "C" int32_t WReadH73NIsVibraAssembledFromZinlet(int32_t handle, int32_t* pIsAssembled) {
-    KESTRUN_ENTER(site, "WReadH73NIsVibraAssembledFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_PERIPHERAL_CHECK(site, handle, pIsAssembled);
     const std::optional<int32_t>& stored = unit().signals.h73nZinletAssembled;
     if (!stored) return site.fail(KESTRUN_ERR_NOT_AVAILABLE, "Flag not in ZINLET", kFalse);
@@ -131,7 +131,7 @@ extern "C" int32_t WReadH73NIsVibraAssembledFromZinlet(int32_t handle, int32_t* 
 
 // Takes VibraIsAssembled (1) or VibraIsNotAssembled (2).
 extern "C" int32_t WWriteH73NIsVibraAssembledToZinlet(int32_t handle, int32_t IsAssembled) {
-    KESTRUN_ENTER(site, "WWriteH73NIsVibraAssembledToZinlet", kFalse, handle, IsAssembled);
+    KESTRUN_ENTER(site, kFalse, handle, IsAssembled);
     KESTRUN_PERIPHERAL_CHECK(site, handle);
     KESTRUN_PERIPHERAL_RANGE(site, IsAssembled, 1, 2);
     unit().signals.h73nZinletAssembled = IsAssembled;

@@ -16,66 +16,66 @@ int32_t writeAgcRecord(CallSite& site, int32_t handle, const uint8_t* record, si
 }  // namespace
 
 extern "C" int32_t WWriteDualBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteDualBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteH73NDualBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteH73NDualBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteF84DualBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteF84DualBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_DUAL_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteB97DualBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteB97DualBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_B97_DUAL_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_B97_DUAL_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_B97_DUAL_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteB97DualBandStaticAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteB97DualBandStaticAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_B97_DUAL_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_B97_DUAL_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_B97_DUAL_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteB96TripleBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteB96TripleBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteB96KvHitTriBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteB96KvHitTriBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteB96ZvTriBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteB96ZvTriBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteDR84JvTriBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteDR84JvTriBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_TRIPLE_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteDR84TripleBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteDR84TripleBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DR84_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DR84_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_DR84_SIZE);
 }
 
 extern "C" int32_t WWriteVR84DualBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteVR84DualBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DR84_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_DR84_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_DR84_SIZE);
 }
 
 extern "C" int32_t WWriteQuadroBandAGCDataToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteQuadroBandAGCDataToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_QUAD_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_QUAD_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_QUAD_BAND_SIZE);
 }
 
 extern "C" int32_t WWriteQuadroBandAGCBlock96ToFlash(int32_t handle, const uint8_t* pAGCData) {
-    KESTRUN_ENTER(site, "WWriteQuadroBandAGCBlock96ToFlash", kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_QUAD_BAND_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pAGCData, KESTRUN_AGC_QUAD_BAND_SIZE));
     return writeAgcRecord(site, handle, pAGCData, KESTRUN_AGC_QUAD_BAND_SIZE);
 }

@@ -84,64 +84,64 @@ int32_t readAfc(CallSite& site, int32_t handle, uint16_t reg, uint16_t* value) {
 }  // namespace
 
 extern "C" int32_t WSetAFC(int32_t handle, uint16_t wValue) {
-    KESTRUN_ENTER(site, "WSetAFC", kFalse, handle, wValue);
+    KESTRUN_ENTER(site, kFalse, handle, wValue);
     return setAfc(site, handle, state().frequency.afc, wValue);
 }
 
 extern "C" int32_t WSetAfcNew(int32_t handle, uint16_t wValue) {
-    KESTRUN_ENTER(site, "WSetAfcNew", kFalse, handle, wValue);
+    KESTRUN_ENTER(site, kFalse, handle, wValue);
     return setAfc(site, handle, state().frequency.afcNew, wValue);
 }
 
 extern "C" int32_t WReadAFC(int32_t handle, uint16_t* pwAFCValue) {
-    KESTRUN_ENTER(site, "WReadAFC", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readAfc(site, handle, state().frequency.afc, pwAFCValue);
 }
 
 extern "C" int32_t WReadAfcNew(int32_t handle, uint16_t* pwAFCValue) {
-    KESTRUN_ENTER(site, "WReadAfcNew", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readAfc(site, handle, state().frequency.afcNew, pwAFCValue);
 }
 
 extern "C" int32_t WSetChannelHitachi(int32_t handle, int32_t eWhichSynth, int32_t eLNA, uint16_t wChannel,
                                       int32_t iDB) {
-    KESTRUN_ENTER(site, "WSetChannelHitachi", kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
+    KESTRUN_ENTER(site, kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
     return setChannel(site, handle, {-1, eWhichSynth, eLNA, wChannel, iDB});
 }
 
 extern "C" int32_t WSetChannelHitachiIV(int32_t handle, int32_t eWhichSynth, int32_t eLNA, uint16_t wChannel,
                                         int32_t iDB) {
-    KESTRUN_ENTER(site, "WSetChannelHitachiIV", kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
+    KESTRUN_ENTER(site, kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
     return setChannel(site, handle, {-1, eWhichSynth, eLNA, wChannel, iDB});
 }
 
 extern "C" int32_t WSetChannelHitachiIVPlus(int32_t handle, int32_t eWhichSynth, int32_t eLNA, uint16_t wChannel,
                                             int32_t iDB) {
-    KESTRUN_ENTER(site, "WSetChannelHitachiIVPlus", kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
+    KESTRUN_ENTER(site, kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
     return setChannel(site, handle, {-1, eWhichSynth, eLNA, wChannel, iDB});
 }
 
 extern "C" int32_t WSetChannelDurvix(int32_t handle, int32_t eWhichSynth, int32_t eLNA, uint16_t wChannel,
                                      int32_t iDB) {
-    KESTRUN_ENTER(site, "WSetChannelDurvix", kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
+    KESTRUN_ENTER(site, kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
     return setChannel(site, handle, {-1, eWhichSynth, eLNA, wChannel, iDB});
 }
 
 extern "C" int32_t WSetChannelDurvixPlus(int32_t handle, int32_t eWhichSynth, int32_t eLNA, uint16_t wChannel,
                                          int32_t iDB) {
-    KESTRUN_ENTER(site, "WSetChannelDurvixPlus", kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
+    KESTRUN_ENTER(site, kFalse, handle, eWhichSynth, eLNA, wChannel, iDB);
     return setChannel(site, handle, {-1, eWhichSynth, eLNA, wChannel, iDB});
 }
 
 extern "C" int32_t WSetBandWithChannel(int32_t handle, int32_t eBandInfo, uint16_t wChannel, int32_t eWhichSynth,
                                        int32_t eLNA, int32_t iDB) {
-    KESTRUN_ENTER(site, "WSetBandWithChannel", kFalse, handle, eBandInfo, wChannel, eWhichSynth, eLNA, iDB);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo, wChannel, eWhichSynth, eLNA, iDB);
     if (eBandInfo == -1) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);  // -1 marks "no band" in the state
     return setChannel(site, handle, {eBandInfo, eWhichSynth, eLNA, wChannel, iDB});
 }
 
 extern "C" int32_t WCalc_DR84_ARFCN2LinFreqIdx(int32_t nARFCN, int32_t eBandInfo, int32_t eBandmode) {
-    KESTRUN_ENTER(site, "WCalc_DR84_ARFCN2LinFreqIdx", kNoIndex, nARFCN, eBandInfo, eBandmode);
+    KESTRUN_ENTER(site, kNoIndex, nARFCN, eBandInfo, eBandmode);
     const int32_t index = linearIndex(nARFCN, eBandInfo, eBandmode);
     if (index == kNoIndex) return site.fail(KESTRUN_ERR_PARAMETER, kNoIndex);
     return index;

@@ -55,90 +55,90 @@ int32_t writeDependenceList(CallSite& site, int32_t handle, const KestrunGainDep
 }  // namespace
 
 extern "C" int32_t WWriteH73NGainDevPgcDataToFlash(int32_t handle, const KestrunGainDependenceList* pList) {
-    KESTRUN_ENTER(site, "WWriteH73NGainDevPgcDataToFlash", kFalse, handle, inBytes(pList, sizeof(KestrunGainDependenceList)));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pList, sizeof(KestrunGainDependenceList)));
     return writeDependenceList(site, handle, pList);
 }
 
 extern "C" int32_t WWriteF84GainDevPgcDataToFlash(int32_t handle, const KestrunGainDependenceList* pList) {
-    KESTRUN_ENTER(site, "WWriteF84GainDevPgcDataToFlash", kFalse, handle, inBytes(pList, sizeof(KestrunGainDependenceList)));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pList, sizeof(KestrunGainDependenceList)));
     return writeDependenceList(site, handle, pList);
 }
 
 extern "C" int32_t WWriteB96GainDevPgcDataToFlash(int32_t handle, const KestrunGainDependenceList* pList) {
-    KESTRUN_ENTER(site, "WWriteB96GainDevPgcDataToFlash", kFalse, handle, inBytes(pList, sizeof(KestrunGainDependenceList)));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pList, sizeof(KestrunGainDependenceList)));
     return writeDependenceList(site, handle, pList);
 }
 
 extern "C" int32_t WReadQ73BrightGainDevPgcIndex(double* pdData, int32_t temp_index_a) {
-    KESTRUN_ENTER(site, "WReadQ73BrightGainDevPgcIndex", kFalse, temp_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a);
     return readTable(site, &modelTables(GainModel::Q73Bright), pdData, temp_index_a);
 }
 
 extern "C" int32_t WReadH73NGainDevPgcIndex(double* pdData, int32_t temp_index_a) {
-    KESTRUN_ENTER(site, "WReadH73NGainDevPgcIndex", kFalse, temp_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a);
     return readTable(site, &modelTables(GainModel::H73N), pdData, temp_index_a);
 }
 
 extern "C" int32_t WReadF84BrightGainDevPgcIndex(double* pdData, int32_t temp_index_a) {
-    KESTRUN_ENTER(site, "WReadF84BrightGainDevPgcIndex", kFalse, temp_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a);
     return readTable(site, &modelTables(GainModel::F84Bright), pdData, temp_index_a);
 }
 
 extern "C" int32_t WReadF84DurvixGainDevPgcIndex(double* pdData, int32_t temp_index_a) {
-    KESTRUN_ENTER(site, "WReadF84DurvixGainDevPgcIndex", kFalse, temp_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a);
     return readTable(site, &modelTables(GainModel::F84Durvix), pdData, temp_index_a);
 }
 
 extern "C" int32_t WReadB96ZvGainDevPgcIndex(double* pwData, int32_t temp_index_a) {
-    KESTRUN_ENTER(site, "WReadB96ZvGainDevPgcIndex", kFalse, temp_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a);
     return readTable(site, &modelTables(GainModel::B96Zv), pwData, temp_index_a);
 }
 
 extern "C" int32_t WReadDR84GainDevPgcIndex(double* pwData, int32_t temp_index_a) {
-    KESTRUN_ENTER(site, "WReadDR84GainDevPgcIndex", kFalse, temp_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a);
     return readTable(site, &modelTables(GainModel::DR84), pwData, temp_index_a);
 }
 
 extern "C" int32_t WReadH73NGainDevPgcValue(double* pgc_value, int32_t temp_index_a, int32_t pgc_index_a) {
-    KESTRUN_ENTER(site, "WReadH73NGainDevPgcValue", kFalse, temp_index_a, pgc_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a, pgc_index_a);
     return readValue(site, &modelTables(GainModel::H73N), pgc_value, temp_index_a, pgc_index_a);
 }
 
 extern "C" int32_t WReadF84BrightGainDevPgcValue(double* pgc_value, int32_t temp_index_a, int32_t pgc_index_a) {
-    KESTRUN_ENTER(site, "WReadF84BrightGainDevPgcValue", kFalse, temp_index_a, pgc_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a, pgc_index_a);
     return readValue(site, &modelTables(GainModel::F84Bright), pgc_value, temp_index_a, pgc_index_a);
 }
 
 extern "C" int32_t WReadF84DurvixGainDevPgcValue(double* pgc_value, int32_t temp_index_a, int32_t pgc_index_a) {
-    KESTRUN_ENTER(site, "WReadF84DurvixGainDevPgcValue", kFalse, temp_index_a, pgc_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a, pgc_index_a);
     return readValue(site, &modelTables(GainModel::F84Durvix), pgc_value, temp_index_a, pgc_index_a);
 }
 
 extern "C" int32_t WReadB96ZvGainDevPgcValue(double* pgc_value, int32_t temp_index_a, int32_t pgc_index_a) {
-    KESTRUN_ENTER(site, "WReadB96ZvGainDevPgcValue", kFalse, temp_index_a, pgc_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a, pgc_index_a);
     return readValue(site, &modelTables(GainModel::B96Zv), pgc_value, temp_index_a, pgc_index_a);
 }
 
 extern "C" int32_t WReadDR84GainDevPgcValue(double* pgc_value, int32_t temp_index_a, int32_t pgc_index_a) {
-    KESTRUN_ENTER(site, "WReadDR84GainDevPgcValue", kFalse, temp_index_a, pgc_index_a);
+    KESTRUN_ENTER(site, kFalse, temp_index_a, pgc_index_a);
     return readValue(site, &modelTables(GainModel::DR84), pgc_value, temp_index_a, pgc_index_a);
 }
 
 // The hardware-project readers work from the project's table alone: the handle is logged, not used.
 extern "C" int32_t WReadGainDevPgcIndex(int32_t handle, int32_t eHwProject, double* pgc_value,
                                         int32_t temp_index_a) {
-    KESTRUN_ENTER(site, "WReadGainDevPgcIndex", kFalse, handle, eHwProject, temp_index_a);
+    KESTRUN_ENTER(site, kFalse, handle, eHwProject, temp_index_a);
     return readTable(site, projectTables(eHwProject), pgc_value, temp_index_a);
 }
 
 extern "C" int32_t WReadGainDevPgcValue(int32_t handle, int32_t eHwProject, double* pgc_value,
                                         int32_t temp_index_a, int32_t pgc_index_a) {
-    KESTRUN_ENTER(site, "WReadGainDevPgcValue", kFalse, handle, eHwProject, temp_index_a, pgc_index_a);
+    KESTRUN_ENTER(site, kFalse, handle, eHwProject, temp_index_a, pgc_index_a);
     return readValue(site, projectTables(eHwProject), pgc_value, temp_index_a, pgc_index_a);
 }
 
 extern "C" int32_t WCalculateQ73BrghtGainDevPgc(const uint8_t* pAGCData, int32_t iTemp, int32_t iPGC) {
-    KESTRUN_ENTER(site, "WCalculateQ73BrghtGainDevPgc", kFalse, inBytes(pAGCData, KESTRUN_AGC_Q73_GAIN_PGC_OFF), iTemp, iPGC);
+    KESTRUN_ENTER(site, kFalse, inBytes(pAGCData, KESTRUN_AGC_Q73_GAIN_PGC_OFF), iTemp, iPGC);
     if (const uint32_t error = checkPointers(pAGCData)) return site.fail(error, kFalse);
     if (!inRange(iTemp, kLastTemp) || !inRange(iPGC, kLastPgc)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     GainDevState::Q73Calculation calculation;

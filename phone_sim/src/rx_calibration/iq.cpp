@@ -50,7 +50,7 @@ int32_t readOffsets(CallSite& site, int32_t handle, const char* variant, const s
 extern "C" int32_t WWriteIQOffsetAmplToZinlet(int32_t handle, int16_t sGSMIOffset, int16_t sGSMQOffset,
                                               int16_t sPCNIOffset, int16_t sPCNQOffset, uint8_t bIAmplitude,
                                               uint8_t bQAmplitude) {
-    KESTRUN_ENTER(site, "WWriteIQOffsetAmplToZinlet", kFalse, handle, sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, bIAmplitude, bQAmplitude);
+    KESTRUN_ENTER(site, kFalse, handle, sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, bIAmplitude, bQAmplitude);
     return writeOffsets(site, handle, "",
                         {{sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, 0, 0}, bIAmplitude, bQAmplitude});
 }
@@ -58,7 +58,7 @@ extern "C" int32_t WWriteIQOffsetAmplToZinlet(int32_t handle, int16_t sGSMIOffse
 extern "C" int32_t WWriteF84IQOffsetAmplToZinlet(int32_t handle, int16_t sGSMIOffset, int16_t sGSMQOffset,
                                                  int16_t sPCNIOffset, int16_t sPCNQOffset, uint8_t bIAmplitude,
                                                  uint8_t bQAmplitude) {
-    KESTRUN_ENTER(site, "WWriteF84IQOffsetAmplToZinlet", kFalse, handle, sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, bIAmplitude, bQAmplitude);
+    KESTRUN_ENTER(site, kFalse, handle, sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, bIAmplitude, bQAmplitude);
     return writeOffsets(site, handle, "F84",
                         {{sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, 0, 0}, bIAmplitude, bQAmplitude});
 }
@@ -66,7 +66,7 @@ extern "C" int32_t WWriteF84IQOffsetAmplToZinlet(int32_t handle, int16_t sGSMIOf
 extern "C" int32_t WWriteB96IQOffsetAmplToZinlet(int32_t handle, int16_t sGSMIOffset, int16_t sGSMQOffset,
                                                  int16_t sPCNIOffset, int16_t sPCNQOffset, int16_t sPCSIOffset,
                                                  int16_t sPCSQOffset, uint8_t bIAmplitude, uint8_t bQAmplitude) {
-    KESTRUN_ENTER(site, "WWriteB96IQOffsetAmplToZinlet", kFalse, handle, sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, sPCSIOffset, sPCSQOffset, bIAmplitude, bQAmplitude);
+    KESTRUN_ENTER(site, kFalse, handle, sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, sPCSIOffset, sPCSQOffset, bIAmplitude, bQAmplitude);
     return writeOffsets(
         site, handle, "B96",
         {{sGSMIOffset, sGSMQOffset, sPCNIOffset, sPCNQOffset, sPCSIOffset, sPCSQOffset}, bIAmplitude, bQAmplitude});
@@ -74,14 +74,14 @@ extern "C" int32_t WWriteB96IQOffsetAmplToZinlet(int32_t handle, int16_t sGSMIOf
 
 extern "C" int32_t WWriteH73NIQOffsetAmplToZinlet(int32_t handle, int16_t wIOffset, int16_t wQOffset,
                                                   uint8_t bIAmplitude, uint8_t bQAmplitude) {
-    KESTRUN_ENTER(site, "WWriteH73NIQOffsetAmplToZinlet", kFalse, handle, wIOffset, wQOffset, bIAmplitude, bQAmplitude);
+    KESTRUN_ENTER(site, kFalse, handle, wIOffset, wQOffset, bIAmplitude, bQAmplitude);
     return writeOffsets(site, handle, "H73N", {{wIOffset, wQOffset, 0, 0, 0, 0}, bIAmplitude, bQAmplitude});
 }
 
 extern "C" int32_t WReadIQOffsetAmplFromZinlet(int32_t handle, int16_t* psGSMIOffset, int16_t* psGSMQOffset,
                                                int16_t* psPCNIOffset, int16_t* psPCNQOffset, uint8_t* pbIAmplitude,
                                                uint8_t* pbQAmplitude) {
-    KESTRUN_ENTER(site, "WReadIQOffsetAmplFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readOffsets<4>(site, handle, "", {psGSMIOffset, psGSMQOffset, psPCNIOffset, psPCNQOffset}, pbIAmplitude,
                           pbQAmplitude);
 }
@@ -89,7 +89,7 @@ extern "C" int32_t WReadIQOffsetAmplFromZinlet(int32_t handle, int16_t* psGSMIOf
 extern "C" int32_t WReadF84IQOffsetAmplFromZinlet(int32_t handle, int16_t* psGSMIOffset, int16_t* psGSMQOffset,
                                                   int16_t* psPCNIOffset, int16_t* psPCNQOffset,
                                                   uint8_t* pbIAmplitude, uint8_t* pbQAmplitude) {
-    KESTRUN_ENTER(site, "WReadF84IQOffsetAmplFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readOffsets<4>(site, handle, "F84", {psGSMIOffset, psGSMQOffset, psPCNIOffset, psPCNQOffset},
                           pbIAmplitude, pbQAmplitude);
 }
@@ -98,7 +98,7 @@ extern "C" int32_t WReadB96IQOffsetAmplFromZinlet(int32_t handle, int16_t* psGSM
                                                   int16_t* psPCNIOffset, int16_t* psPCNQOffset,
                                                   int16_t* psPCSIOffset, int16_t* psPCSQOffset,
                                                   uint8_t* pbIAmplitude, uint8_t* pbQAmplitude) {
-    KESTRUN_ENTER(site, "WReadB96IQOffsetAmplFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readOffsets<6>(site, handle, "B96",
                           {psGSMIOffset, psGSMQOffset, psPCNIOffset, psPCNQOffset, psPCSIOffset, psPCSQOffset},
                           pbIAmplitude, pbQAmplitude);
@@ -106,12 +106,12 @@ extern "C" int32_t WReadB96IQOffsetAmplFromZinlet(int32_t handle, int16_t* psGSM
 
 extern "C" int32_t WReadH73NIQOffsetAmplFromZinlet(int32_t handle, int16_t* pwIOffset, int16_t* pwQOffset,
                                                    uint8_t* pbIAmplitude, uint8_t* pbQAmplitude) {
-    KESTRUN_ENTER(site, "WReadH73NIQOffsetAmplFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readOffsets<2>(site, handle, "H73N", {pwIOffset, pwQOffset}, pbIAmplitude, pbQAmplitude);
 }
 
 extern "C" int32_t WGetIQMeanValues(int32_t handle, uint8_t bWhichBurst, int16_t* IValue, int16_t* QValue) {
-    KESTRUN_ENTER(site, "WGetIQMeanValues", kFalse, handle, bWhichBurst);
+    KESTRUN_ENTER(site, kFalse, handle, bWhichBurst);
     if (const uint32_t error = checkCall(handle, IValue, QValue)) return site.fail(error, kFalse);
     if (bWhichBurst >= KESTRUN_IQ_BURSTS) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     *IValue = state().iq.burstMeans[bWhichBurst][0];
@@ -120,7 +120,7 @@ extern "C" int32_t WGetIQMeanValues(int32_t handle, uint8_t bWhichBurst, int16_t
 }
 
 extern "C" int32_t WGetVR84SMIQValues(int32_t handle, uint8_t bMeasurements, uint16_t* Imean, uint16_t* Qmean) {
-    KESTRUN_ENTER(site, "WGetVR84SMIQValues", kFalse, handle, bMeasurements);
+    KESTRUN_ENTER(site, kFalse, handle, bMeasurements);
     if (const uint32_t error = checkCall(handle, Imean, Qmean)) return site.fail(error, kFalse);
     if (bMeasurements == 0) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     *Imean = state().iq.smIMean;
@@ -129,7 +129,7 @@ extern "C" int32_t WGetVR84SMIQValues(int32_t handle, uint8_t bMeasurements, uin
 }
 
 extern "C" int32_t WGetIQDriftValues(int32_t handle, uint8_t* pIQValues) {
-    KESTRUN_ENTER(site, "WGetIQDriftValues", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pIQValues)) return site.fail(error, kFalse);
     std::copy(state().iq.drift.begin(), state().iq.drift.end(), pIQValues);
     return kTrue;

@@ -20,26 +20,26 @@ int32_t measure(CallSite& site, int32_t handle, uint8_t measurements, uint16_t* 
 }  // namespace
 
 extern "C" int32_t WGetPowerValues(int32_t handle, uint8_t measurements, uint16_t* pvalue, double* prmsdB) {
-    KESTRUN_ENTER(site, "WGetPowerValues", kFalse, handle, measurements);
+    KESTRUN_ENTER(site, kFalse, handle, measurements);
     return measure(site, handle, measurements, pvalue, prmsdB);
 }
 
 extern "C" int32_t WGetH73NPowerValues(int32_t handle, uint8_t measurements, uint16_t* pvalue, double* prmsdB) {
-    KESTRUN_ENTER(site, "WGetH73NPowerValues", kFalse, handle, measurements);
+    KESTRUN_ENTER(site, kFalse, handle, measurements);
     return measure(site, handle, measurements, pvalue, prmsdB);
 }
 
 extern "C" int32_t WGetF84PowerValues(int32_t handle, uint8_t measurements, uint16_t* pvalue, double* prmsdB) {
-    KESTRUN_ENTER(site, "WGetF84PowerValues", kFalse, handle, measurements);
+    KESTRUN_ENTER(site, kFalse, handle, measurements);
     return measure(site, handle, measurements, pvalue, prmsdB);
 }
 
 extern "C" int32_t WGetB96PowerValues(int32_t handle, uint8_t measurements, uint16_t* pvalue, double* prmsdB) {
-    KESTRUN_ENTER(site, "WGetB96PowerValues", kFalse, handle, measurements);
+    KESTRUN_ENTER(site, kFalse, handle, measurements);
     return measure(site, handle, measurements, pvalue, prmsdB);
 }
 
 extern "C" int32_t WGetT75PowerValues(int32_t handle, uint8_t measurements, uint16_t* pvalue, double* prmsdB) {
-    KESTRUN_ENTER(site, "WGetT75PowerValues", kFalse, handle, measurements);
+    KESTRUN_ENTER(site, kFalse, handle, measurements);
     return measure(site, handle, measurements, pvalue, prmsdB);
 }

@@ -13,7 +13,7 @@ constexpr int32_t kLastIp2 = 1;             // IP2On
 }  // namespace
 
 extern "C" int32_t WSetRXTXTiming(int32_t handle, int32_t eServModeState) {
-    KESTRUN_ENTER(site, "WSetRXTXTiming", kFalse, handle, eServModeState);
+    KESTRUN_ENTER(site, kFalse, handle, eServModeState);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!inRange(eServModeState, kLastServModeState)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     TimingState& timing = state().timing;
@@ -23,7 +23,7 @@ extern "C" int32_t WSetRXTXTiming(int32_t handle, int32_t eServModeState) {
 }
 
 extern "C" int32_t WSetTimingScenario(int32_t handle, uint16_t wTableLen, const uint8_t* dwTablePtr) {
-    KESTRUN_ENTER(site, "WSetTimingScenario", kFalse, handle, wTableLen, inBytes(dwTablePtr, wTableLen));
+    KESTRUN_ENTER(site, kFalse, handle, wTableLen, inBytes(dwTablePtr, wTableLen));
     if (const uint32_t error = reachError(handle)) return site.fail(error, kFalse);
     if (dwTablePtr == nullptr && wTableLen > 0) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     if (wTableLen == 0) {
@@ -35,7 +35,7 @@ extern "C" int32_t WSetTimingScenario(int32_t handle, uint16_t wTableLen, const 
 }
 
 extern "C" int32_t WActivateTiming(int32_t handle) {
-    KESTRUN_ENTER(site, "WActivateTiming", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     ++state().timing.activations;
     return kTrue;
@@ -43,7 +43,7 @@ extern "C" int32_t WActivateTiming(int32_t handle) {
 
 extern "C" int32_t WSetIPCoefficientsConexant(int32_t handle, uint8_t bGSMI, uint8_t bGSMQ, uint8_t bPCNI,
                                               uint8_t bPCNQ) {
-    KESTRUN_ENTER(site, "WSetIPCoefficientsConexant", kFalse, handle, bGSMI, bGSMQ, bPCNI, bPCNQ);
+    KESTRUN_ENTER(site, kFalse, handle, bGSMI, bGSMQ, bPCNI, bPCNQ);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     state().timing.ipCoefficients = {bGSMI, bGSMQ, bPCNI, bPCNQ};
     return kTrue;
@@ -51,14 +51,14 @@ extern "C" int32_t WSetIPCoefficientsConexant(int32_t handle, uint8_t bGSMI, uin
 
 extern "C" int32_t WWriteIPCoefficientsConexantToZinlet(int32_t handle, uint8_t bGSMI, uint8_t bGSMQ,
                                                         uint8_t bPCNI, uint8_t bPCNQ) {
-    KESTRUN_ENTER(site, "WWriteIPCoefficientsConexantToZinlet", kFalse, handle, bGSMI, bGSMQ, bPCNI, bPCNQ);
+    KESTRUN_ENTER(site, kFalse, handle, bGSMI, bGSMQ, bPCNI, bPCNQ);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     state().timing.ipCoefficientsInZinlet = std::array<uint8_t, 4>{bGSMI, bGSMQ, bPCNI, bPCNQ};
     return kTrue;
 }
 
 extern "C" int32_t WSetIPCorrectionConexant(int32_t handle, int32_t bIP2OnOff) {
-    KESTRUN_ENTER(site, "WSetIPCorrectionConexant", kFalse, handle, bIP2OnOff);
+    KESTRUN_ENTER(site, kFalse, handle, bIP2OnOff);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!inRange(bIP2OnOff, kLastIp2)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     state().timing.ip2 = bIP2OnOff;
@@ -66,7 +66,7 @@ extern "C" int32_t WSetIPCorrectionConexant(int32_t handle, int32_t bIP2OnOff) {
 }
 
 extern "C" int32_t WSetConexantVCXOCapA(int32_t handle, uint8_t bCAPA) {
-    KESTRUN_ENTER(site, "WSetConexantVCXOCapA", kFalse, handle, bCAPA);
+    KESTRUN_ENTER(site, kFalse, handle, bCAPA);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     state().timing.capA = bCAPA;
     return kTrue;

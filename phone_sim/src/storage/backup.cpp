@@ -179,7 +179,7 @@ int32_t restore(CallSite& site, int32_t which, int32_t handle, int32_t file, Kes
 }  // namespace
 
 extern "C" int32_t WFileOpen(const char* fileName, const char* mode) {
-    KESTRUN_ENTER(site, "WFileOpen", kFalse, inText(fileName, PATH_MAX), inText(mode, 4));
+    KESTRUN_ENTER(site, kFalse, inText(fileName, PATH_MAX), inText(mode, 4));
     if (fileName == nullptr || mode == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     const bool forWriting = std::strcmp(mode, "w") == 0 || std::strcmp(mode, "wb") == 0;
     if (!forWriting && std::strcmp(mode, "r") != 0 && std::strcmp(mode, "rb") != 0)
@@ -194,7 +194,7 @@ extern "C" int32_t WFileOpen(const char* fileName, const char* mode) {
 }
 
 extern "C" int32_t WFileClose(int32_t file) {
-    KESTRUN_ENTER(site, "WFileClose", kFalse, file);
+    KESTRUN_ENTER(site, kFalse, file);
     auto& files = openFiles().byHandle;
     const auto it = files.find(file);
     if (it == files.end()) return site.fail(KESTRUN_ERR_FILE, "File not open", kFalse);
@@ -205,21 +205,21 @@ extern "C" int32_t WFileClose(int32_t file) {
 }
 
 extern "C" int32_t WComWriteUsedBlocksFromZinletToFile(int32_t handle, int32_t file, KestrunProgress progress) {
-    KESTRUN_ENTER(site, "WComWriteUsedBlocksFromZinletToFile", kFalse, handle, file);
+    KESTRUN_ENTER(site, kFalse, handle, file);
     return backup(site, KESTRUN_AREA_ZINLET, handle, file, progress);
 }
 
 extern "C" int32_t WComWriteFromFileToZinlet(int32_t handle, int32_t file, KestrunProgress progress) {
-    KESTRUN_ENTER(site, "WComWriteFromFileToZinlet", kFalse, handle, file);
+    KESTRUN_ENTER(site, kFalse, handle, file);
     return restore(site, KESTRUN_AREA_ZINLET, handle, file, progress);
 }
 
 extern "C" int32_t WComWriteUsedBlocksFromZamberToFile(int32_t handle, int32_t file, KestrunProgress progress) {
-    KESTRUN_ENTER(site, "WComWriteUsedBlocksFromZamberToFile", kFalse, handle, file);
+    KESTRUN_ENTER(site, kFalse, handle, file);
     return backup(site, KESTRUN_AREA_ZAMBER, handle, file, progress);
 }
 
 extern "C" int32_t WComWriteFromFileToZamber(int32_t handle, int32_t file, KestrunProgress progress) {
-    KESTRUN_ENTER(site, "WComWriteFromFileToZamber", kFalse, handle, file);
+    KESTRUN_ENTER(site, kFalse, handle, file);
     return restore(site, KESTRUN_AREA_ZAMBER, handle, file, progress);
 }

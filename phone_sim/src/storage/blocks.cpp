@@ -114,124 +114,124 @@ int32_t eraseArea(CallSite& site, int32_t which, int32_t handle) {
 // Each exported function names its area; the two areas behave alike.
 
 extern "C" int32_t WDeleteZinletDataBlock(int32_t handle, uint32_t blockId) {
-    KESTRUN_ENTER(site, "WDeleteZinletDataBlock", kFalse, handle, blockId);
+    KESTRUN_ENTER(site, kFalse, handle, blockId);
     return deleteBlock(site, KESTRUN_AREA_ZINLET, handle, blockId);
 }
 
 extern "C" int32_t WWriteZinletBlock(int32_t handle, uint32_t blockId, uint32_t blockSize, uint32_t version,
                                    const uint8_t* data) {
-    KESTRUN_ENTER(site, "WWriteZinletBlock", kFalse, handle, blockId, blockSize, version);
+    KESTRUN_ENTER(site, kFalse, handle, blockId, blockSize, version);
     return writeBlock(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version, data);
 }
 
 extern "C" int32_t WReadZinletBlock(int32_t handle, uint32_t blockId, uint16_t* blockSize, uint8_t* version,
                                   uint8_t* data) {
-    KESTRUN_ENTER(site, "WReadZinletBlock", kFalse, handle, blockId);
+    KESTRUN_ENTER(site, kFalse, handle, blockId);
     return readBlock(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version, data);
 }
 
 extern "C" int32_t WGiveZinletMaxBlockId(int32_t handle, uint16_t* maxId) {
-    KESTRUN_ENTER(site, "WGiveZinletMaxBlockId", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveMaxId(site, KESTRUN_AREA_ZINLET, handle, maxId);
 }
 
 extern "C" int32_t WGiveZinletBlockVersionAndSize(int32_t handle, uint32_t blockId, uint16_t* blockSize,
                                                 uint8_t* version) {
-    KESTRUN_ENTER(site, "WGiveZinletBlockVersionAndSize", kFalse, handle, blockId);
+    KESTRUN_ENTER(site, kFalse, handle, blockId);
     return giveVersionAndSize(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version);
 }
 
 extern "C" int32_t WGenerateEmptyZinletBlock(int32_t handle, uint32_t blockId, uint32_t blockSize,
                                            uint32_t version) {
-    KESTRUN_ENTER(site, "WGenerateEmptyZinletBlock", kFalse, handle, blockId, blockSize, version);
+    KESTRUN_ENTER(site, kFalse, handle, blockId, blockSize, version);
     return generateEmpty(site, KESTRUN_AREA_ZINLET, handle, blockId, blockSize, version);
 }
 
 extern "C" uint16_t WReadZinlet(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count, uint8_t* data) {
-    KESTRUN_ENTER(site, "WReadZinlet", kNoBytes, handle, blockId, offset, count);
+    KESTRUN_ENTER(site, kNoBytes, handle, blockId, offset, count);
     return readBytes(site, KESTRUN_AREA_ZINLET, handle, blockId, offset, count, data);
 }
 
 extern "C" uint16_t WWriteZinlet(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count,
                                const uint8_t* data) {
-    KESTRUN_ENTER(site, "WWriteZinlet", kNoBytes, handle, blockId, offset, count);
+    KESTRUN_ENTER(site, kNoBytes, handle, blockId, offset, count);
     return writeBytes(site, KESTRUN_AREA_ZINLET, handle, blockId, offset, count, data);
 }
 
 extern "C" int32_t WGiveSpaceInfoZinlet(int32_t handle, uint32_t* freeNow, uint32_t* freeAfterGc,
                                       uint32_t* blockCount) {
-    KESTRUN_ENTER(site, "WGiveSpaceInfoZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveSpace(site, KESTRUN_AREA_ZINLET, handle, freeNow, freeAfterGc, blockCount);
 }
 
 extern "C" int32_t WEraseCompleteZinlet(int32_t handle) {
-    KESTRUN_ENTER(site, "WEraseCompleteZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return eraseArea(site, KESTRUN_AREA_ZINLET, handle);
 }
 
 extern "C" int32_t WDeleteZamberDataBlock(int32_t handle, uint32_t blockId) {
-    KESTRUN_ENTER(site, "WDeleteZamberDataBlock", kFalse, handle, blockId);
+    KESTRUN_ENTER(site, kFalse, handle, blockId);
     return deleteBlock(site, KESTRUN_AREA_ZAMBER, handle, blockId);
 }
 
 extern "C" int32_t WWriteZamberBlock(int32_t handle, uint32_t blockId, uint32_t blockSize, uint32_t version,
                                    const uint8_t* data) {
-    KESTRUN_ENTER(site, "WWriteZamberBlock", kFalse, handle, blockId, blockSize, version);
+    KESTRUN_ENTER(site, kFalse, handle, blockId, blockSize, version);
     return writeBlock(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version, data);
 }
 
 extern "C" int32_t WReadZamberBlock(int32_t handle, uint32_t blockId, uint16_t* blockSize, uint8_t* version,
                                   uint8_t* data) {
-    KESTRUN_ENTER(site, "WReadZamberBlock", kFalse, handle, blockId);
+    KESTRUN_ENTER(site, kFalse, handle, blockId);
     return readBlock(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version, data);
 }
 
 extern "C" int32_t WGiveZamberMaxBlockId(int32_t handle, uint16_t* maxId) {
-    KESTRUN_ENTER(site, "WGiveZamberMaxBlockId", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveMaxId(site, KESTRUN_AREA_ZAMBER, handle, maxId);
 }
 
 extern "C" int32_t WGiveZamberBlockVersionAndSize(int32_t handle, uint32_t blockId, uint16_t* blockSize,
                                                 uint8_t* version) {
-    KESTRUN_ENTER(site, "WGiveZamberBlockVersionAndSize", kFalse, handle, blockId);
+    KESTRUN_ENTER(site, kFalse, handle, blockId);
     return giveVersionAndSize(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version);
 }
 
 extern "C" int32_t WGenerateEmptyZamberBlock(int32_t handle, uint32_t blockId, uint32_t blockSize,
                                            uint32_t version) {
-    KESTRUN_ENTER(site, "WGenerateEmptyZamberBlock", kFalse, handle, blockId, blockSize, version);
+    KESTRUN_ENTER(site, kFalse, handle, blockId, blockSize, version);
     return generateEmpty(site, KESTRUN_AREA_ZAMBER, handle, blockId, blockSize, version);
 }
 
 extern "C" uint16_t WReadZamber(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count, uint8_t* data) {
-    KESTRUN_ENTER(site, "WReadZamber", kNoBytes, handle, blockId, offset, count);
+    KESTRUN_ENTER(site, kNoBytes, handle, blockId, offset, count);
     return readBytes(site, KESTRUN_AREA_ZAMBER, handle, blockId, offset, count, data);
 }
 
 extern "C" uint16_t WWriteZamber(int32_t handle, uint32_t blockId, uint32_t offset, uint32_t count,
                                const uint8_t* data) {
-    KESTRUN_ENTER(site, "WWriteZamber", kNoBytes, handle, blockId, offset, count);
+    KESTRUN_ENTER(site, kNoBytes, handle, blockId, offset, count);
     return writeBytes(site, KESTRUN_AREA_ZAMBER, handle, blockId, offset, count, data);
 }
 
 extern "C" int32_t WGiveSpaceInfoZamber(int32_t handle, uint32_t* freeNow, uint32_t* freeAfterGc,
                                       uint32_t* blockCount) {
-    KESTRUN_ENTER(site, "WGiveSpaceInfoZamber", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveSpace(site, KESTRUN_AREA_ZAMBER, handle, freeNow, freeAfterGc, blockCount);
 }
 
 extern "C" int32_t WEraseCompleteZamber(int32_t handle) {
-    KESTRUN_ENTER(site, "WEraseCompleteZamber", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return eraseArea(site, KESTRUN_AREA_ZAMBER, handle);
 }
 
 extern "C" int32_t WGiveSpaceInfo4Zinlet(int32_t handle, uint32_t* freeNow, uint32_t* freeAfterGc) {
-    KESTRUN_ENTER(site, "WGiveSpaceInfo4Zinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return giveSpace(site, KESTRUN_AREA_ZINLET, handle, freeNow, freeAfterGc, nullptr);
 }
 
 extern "C" int32_t WForceGarbageCollectionZamber(int32_t handle) {
-    KESTRUN_ENTER(site, "WForceGarbageCollectionZamber", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_REACH(site, handle, kFalse);
     model().storage.zamber.collectGarbage();
     return kTrue;

@@ -47,7 +47,7 @@ uint16_t freePhysical(const EesState& state) {
 }  // namespace
 
 extern "C" int32_t WEesInit(int32_t handle) {
-    KESTRUN_ENTER(site, "WEesInit", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_REACH(site, handle, kFalse);
     ees().link = handle;
     ees().lastError = "no error";
@@ -55,7 +55,7 @@ extern "C" int32_t WEesInit(int32_t handle) {
 }
 
 extern "C" int32_t WEesDeact(void) {
-    KESTRUN_ENTER(site, "WEesDeact", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
     ees().link = -1;
@@ -64,7 +64,7 @@ extern "C" int32_t WEesDeact(void) {
 
 extern "C" int32_t WEesReadBlock(int32_t handle, uint32_t blockNumber, uint16_t* blockSize,
                                  uint8_t* data) {
-    KESTRUN_ENTER(site, "WEesReadBlock", kFalse, handle, blockNumber);
+    KESTRUN_ENTER(site, kFalse, handle, blockNumber);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
@@ -88,7 +88,7 @@ extern "C" int32_t WEesReadBlock(int32_t handle, uint32_t blockNumber, uint16_t*
 
 extern "C" int32_t WEesWriteBlock(int32_t handle, uint32_t blockNumber, uint32_t blockSize,
                                   const uint8_t* data) {
-    KESTRUN_ENTER(site, "WEesWriteBlock", kFalse, handle, blockNumber, blockSize);
+    KESTRUN_ENTER(site, kFalse, handle, blockNumber, blockSize);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
@@ -116,7 +116,7 @@ extern "C" int32_t WEesWriteBlock(int32_t handle, uint32_t blockNumber, uint32_t
 }
 
 extern "C" int32_t WEesDeleteBlock(int32_t handle, uint32_t blockNumber) {
-    KESTRUN_ENTER(site, "WEesDeleteBlock", kFalse, handle, blockNumber);
+    KESTRUN_ENTER(site, kFalse, handle, blockNumber);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
@@ -127,7 +127,7 @@ extern "C" int32_t WEesDeleteBlock(int32_t handle, uint32_t blockNumber) {
 }
 
 extern "C" int32_t WEesDeleteBlockWithPhysicalNr(int32_t handle, uint32_t physicalNumber) {
-    KESTRUN_ENTER(site, "WEesDeleteBlockWithPhysicalNr", kFalse, handle, physicalNumber);
+    KESTRUN_ENTER(site, kFalse, handle, physicalNumber);
     KESTRUN_REACH(site, handle, kFalse);
     int32_t result = kFalse;
     if (!started(site, result)) return result;
@@ -142,14 +142,14 @@ extern "C" int32_t WEesDeleteBlockWithPhysicalNr(int32_t handle, uint32_t physic
 }
 
 extern "C" int32_t WEesGiveMaxLogBlock(uint16_t* maxBlock) {
-    KESTRUN_ENTER(site, "WEesGiveMaxLogBlock", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     if (maxBlock == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     *maxBlock = ees().maxLogBlock;
     return kTrue;
 }
 
 extern "C" int32_t WEesGiveMaxSpaceValues(uint16_t* numDirEntries, uint16_t* numDataBytes) {
-    KESTRUN_ENTER(site, "WEesGiveMaxSpaceValues", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     if (numDirEntries == nullptr || numDataBytes == nullptr)
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     *numDirEntries = ees().numDirEntries;
@@ -158,7 +158,7 @@ extern "C" int32_t WEesGiveMaxSpaceValues(uint16_t* numDirEntries, uint16_t* num
 }
 
 extern "C" int32_t WEesDoesBlockExist(uint32_t blockNumber) {
-    KESTRUN_ENTER(site, "WEesDoesBlockExist", kFalse, blockNumber);
+    KESTRUN_ENTER(site, kFalse, blockNumber);
     const EesState& state = ees();
     return state.started() && fits16(blockNumber) && state.blocks.count(static_cast<uint16_t>(blockNumber)) != 0
                ? kTrue

@@ -34,7 +34,7 @@ bool eepromRange(uint8_t high, uint8_t low, uint16_t count, uint32_t& first) {
 }  // namespace
 
 extern "C" int32_t WPeekByte(int32_t handle, uint32_t address, uint8_t* value) {
-    KESTRUN_ENTER(site, "WPeekByte", kFalse, handle, address);
+    KESTRUN_ENTER(site, kFalse, handle, address);
     KESTRUN_REACH(site, handle, kFalse);
     if (value == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     *value = peek(address);
@@ -42,7 +42,7 @@ extern "C" int32_t WPeekByte(int32_t handle, uint32_t address, uint8_t* value) {
 }
 
 extern "C" int32_t WPeekWord(int32_t handle, uint32_t address, uint16_t* value) {
-    KESTRUN_ENTER(site, "WPeekWord", kFalse, handle, address);
+    KESTRUN_ENTER(site, kFalse, handle, address);
     KESTRUN_REACH(site, handle, kFalse);
     if (value == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     *value = static_cast<uint16_t>(peek(address) | (peek(address + 1) << 8));
@@ -51,7 +51,7 @@ extern "C" int32_t WPeekWord(int32_t handle, uint32_t address, uint16_t* value) 
 
 extern "C" int32_t WPeekMemory(int32_t handle, uint32_t startAddress, uint32_t endAddress,
                                uint8_t* data) {
-    KESTRUN_ENTER(site, "WPeekMemory", kFalse, handle, startAddress, endAddress);
+    KESTRUN_ENTER(site, kFalse, handle, startAddress, endAddress);
     KESTRUN_REACH(site, handle, kFalse);
     const Range range = rangeOf(startAddress, endAddress);
     if (range.count > KESTRUN_MEMORY_RANGE_MAX) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -61,14 +61,14 @@ extern "C" int32_t WPeekMemory(int32_t handle, uint32_t startAddress, uint32_t e
 }
 
 extern "C" int32_t WPokeByte(int32_t handle, uint32_t address, uint8_t value) {
-    KESTRUN_ENTER(site, "WPokeByte", kFalse, handle, address, value);
+    KESTRUN_ENTER(site, kFalse, handle, address, value);
     KESTRUN_REACH(site, handle, kFalse);
     poke(address, value);
     return kTrue;
 }
 
 extern "C" int32_t WPokeWord(int32_t handle, uint32_t address, uint16_t value) {
-    KESTRUN_ENTER(site, "WPokeWord", kFalse, handle, address, value);
+    KESTRUN_ENTER(site, kFalse, handle, address, value);
     KESTRUN_REACH(site, handle, kFalse);
     poke(address, static_cast<uint8_t>(value & 0xFF));
     poke(address + 1, static_cast<uint8_t>(value >> 8));
@@ -77,7 +77,7 @@ extern "C" int32_t WPokeWord(int32_t handle, uint32_t address, uint16_t value) {
 
 extern "C" int32_t WPokeMemory(int32_t handle, uint32_t startAddress, uint32_t endAddress,
                                const uint8_t* data) {
-    KESTRUN_ENTER(site, "WPokeMemory", kFalse, handle, startAddress, endAddress);
+    KESTRUN_ENTER(site, kFalse, handle, startAddress, endAddress);
     KESTRUN_REACH(site, handle, kFalse);
     const Range range = rangeOf(startAddress, endAddress);
     if (range.count > KESTRUN_MEMORY_RANGE_MAX) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -89,7 +89,7 @@ extern "C" int32_t WPokeMemory(int32_t handle, uint32_t startAddress, uint32_t e
 
 extern "C" int32_t WReadEEPROM(int32_t handle, uint8_t addressHigh, uint8_t addressLow,
                                uint16_t byteCount, uint8_t* data) {
-    KESTRUN_ENTER(site, "WReadEEPROM", kFalse, handle, addressHigh, addressLow, byteCount);
+    KESTRUN_ENTER(site, kFalse, handle, addressHigh, addressLow, byteCount);
     KESTRUN_REACH(site, handle, kFalse);
     uint32_t first = 0;
     if (!eepromRange(addressHigh, addressLow, byteCount, first)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -101,7 +101,7 @@ extern "C" int32_t WReadEEPROM(int32_t handle, uint8_t addressHigh, uint8_t addr
 
 extern "C" int32_t WWriteEEPROM(int32_t handle, uint8_t addressHigh, uint8_t addressLow,
                                 uint16_t byteCount, const uint8_t* data) {
-    KESTRUN_ENTER(site, "WWriteEEPROM", kFalse, handle, addressHigh, addressLow, byteCount);
+    KESTRUN_ENTER(site, kFalse, handle, addressHigh, addressLow, byteCount);
     KESTRUN_REACH(site, handle, kFalse);
     uint32_t first = 0;
     if (!eepromRange(addressHigh, addressLow, byteCount, first)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);

@@ -16,7 +16,7 @@ StorageState& storage() { return model().storage; }
 
 extern "C" int32_t WGet_FFS_Info(int32_t handle, int32_t* result, KestrunFfsIdentBlockInfo* blockInfo,
                                  KestrunFfsIdentInfo* identInfo) {
-    KESTRUN_ENTER(site, "WGet_FFS_Info", kFalse);
+    KESTRUN_ENTER(site, kFalse);
     KESTRUN_REACH(site, handle, kFalse);
     if (result == nullptr || blockInfo == nullptr || identInfo == nullptr)
         return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
@@ -27,14 +27,14 @@ extern "C" int32_t WGet_FFS_Info(int32_t handle, int32_t* result, KestrunFfsIden
 }
 
 extern "C" int32_t WDeleteVoiceMemoOnRestart(int32_t handle) {
-    KESTRUN_ENTER(site, "WDeleteVoiceMemoOnRestart", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_REACH(site, handle, kFalse);
     storage().deleteVoiceMemoOnRestart = true;
     return kTrue;
 }
 
 extern "C" int32_t WInvalidateUserDataInstance(int32_t handle, int32_t instance) {
-    KESTRUN_ENTER(site, "WInvalidateUserDataInstance", kFalse, handle, instance);
+    KESTRUN_ENTER(site, kFalse, handle, instance);
     KESTRUN_REACH(site, handle, kFalse);
     StorageState& state = storage();
     if (!state.userDataSupported) return storageFail(site, kEeWrongMobile, kFalse);
@@ -45,7 +45,7 @@ extern "C" int32_t WInvalidateUserDataInstance(int32_t handle, int32_t instance)
 }
 
 extern "C" int32_t WWrite_D84_Otp(int32_t handle) {
-    KESTRUN_ENTER(site, "WWrite_D84_Otp", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_REACH(site, handle, kFalse);
     if (storage().otpWritten) return storageFail(site, kEeWriteNotPossible, kFalse);
     storage().otpWritten = true;
@@ -53,7 +53,7 @@ extern "C" int32_t WWrite_D84_Otp(int32_t handle) {
 }
 
 extern "C" int32_t WRead_D84_Otp(int32_t handle, char* version) {
-    KESTRUN_ENTER(site, "WRead_D84_Otp", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     KESTRUN_REACH(site, handle, kFalse);
     if (version == nullptr) return site.fail(KESTRUN_ERR_NULL_POINTER, kFalse);
     if (!storage().otpWritten) return storageFail(site, kEeNotInit, kFalse);

@@ -61,7 +61,7 @@ int32_t readRamp(CallSite& site, const RampSide& side, int32_t handle, const Ram
 
 extern "C" int32_t WWriteH73NIndexRampToZinlet(int32_t handle, int32_t eMobileSystem, int32_t cPowerClass,
                                                int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteH73NIndexRampToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eMobileSystem, cPowerClass, eTemp, eVolt, inBytes(pbIndexRamp, kShort));
     return writeRamp(site, {IndexRampModel::H73N, kShort, Key::MobileSystem}, handle,
                      rampKey(eMobileSystem, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
@@ -69,7 +69,7 @@ extern "C" int32_t WWriteH73NIndexRampToZinlet(int32_t handle, int32_t eMobileSy
 
 extern "C" int32_t WWriteF84IndexRampToZinlet(int32_t handle, int32_t eMobileSystem, int32_t cPowerClass,
                                               int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteF84IndexRampToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eMobileSystem, cPowerClass, eTemp, eVolt, inBytes(pbIndexRamp, kLong));
     return writeRamp(site, {IndexRampModel::F84, kLong, Key::MobileSystem}, handle,
                      rampKey(eMobileSystem, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
@@ -77,7 +77,7 @@ extern "C" int32_t WWriteF84IndexRampToZinlet(int32_t handle, int32_t eMobileSys
 
 extern "C" int32_t WWriteF84GvesIndexRampToZinlet(int32_t handle, int32_t eMobileSystem, int32_t cPowerClass,
                                                   int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteF84GvesIndexRampToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eMobileSystem, cPowerClass, eTemp, eVolt, inBytes(pbIndexRamp, kShort));
     return writeRamp(site, {IndexRampModel::F84Gves, kShort, Key::MobileSystem}, handle,
                      rampKey(eMobileSystem, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
@@ -85,7 +85,7 @@ extern "C" int32_t WWriteF84GvesIndexRampToZinlet(int32_t handle, int32_t eMobil
 
 extern "C" int32_t WWriteB96ZvIndexRampToZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                 int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteB96ZvIndexRampToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, cPowerClass, eTemp, eVolt, inBytes(pbIndexRamp, kShort));
     return writeRamp(site, {IndexRampModel::B96Zv, kShort, Key::Band}, handle,
                      rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
@@ -93,7 +93,7 @@ extern "C" int32_t WWriteB96ZvIndexRampToZinlet(int32_t handle, int32_t eBandInf
 
 extern "C" int32_t WWriteB96DzIndexRampToZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                 int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteB96DzIndexRampToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, cPowerClass, eTemp, eVolt, inBytes(pbIndexRamp, kShort));
     return writeRamp(site, {IndexRampModel::B96Dz, kShort, Key::Band}, handle,
                      rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
@@ -101,7 +101,7 @@ extern "C" int32_t WWriteB96DzIndexRampToZinlet(int32_t handle, int32_t eBandInf
 
 extern "C" int32_t WWriteB96KvIndexRampToZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                 int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteB96KvIndexRampToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, cPowerClass, eTemp, eVolt, inBytes(pbIndexRamp, kLong));
     return writeRamp(site, {IndexRampModel::B96Kv, kLong, Key::Band}, handle,
                      rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
@@ -109,7 +109,7 @@ extern "C" int32_t WWriteB96KvIndexRampToZinlet(int32_t handle, int32_t eBandInf
 
 extern "C" int32_t WWriteDR84IndexRampToZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                int32_t eTemp, int32_t eVolt, const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteDR84IndexRampToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, cPowerClass, eTemp, eVolt, inBytes(pbIndexRamp, kLong));
     return writeRamp(site, {IndexRampModel::DR84, kLong, Key::Band}, handle,
                      rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
@@ -118,7 +118,7 @@ extern "C" int32_t WWriteDR84IndexRampToZinlet(int32_t handle, int32_t eBandInfo
 extern "C" int32_t WWriteB96ZvIndexRampToZinletSar(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                    int32_t eTemp, int32_t eVolt, int32_t eFreq,
                                                    const uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WWriteB96ZvIndexRampToZinletSar", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, cPowerClass, eTemp, eVolt, eFreq, inBytes(pbIndexRamp, kShort));
     return writeRamp(site, {IndexRampModel::B96ZvSar, kShort, Key::Band}, handle,
                      rampKey(eBandInfo, cPowerClass, eTemp, eVolt, eFreq), cPowerClass, pbIndexRamp);
@@ -127,68 +127,63 @@ extern "C" int32_t WWriteB96ZvIndexRampToZinletSar(int32_t handle, int32_t eBand
 extern "C" int32_t WReadB96ZvIndexRampFromZinletSar(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                     int32_t eTemp, int32_t eVolt, int32_t eFreq,
                                                     uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WReadB96ZvIndexRampFromZinletSar", kFalse,
-                  handle, eBandInfo, cPowerClass, eTemp, eVolt, eFreq);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt, eFreq);
     return readRamp(site, {IndexRampModel::B96ZvSar, kShort, Key::Band}, handle,
                     rampKey(eBandInfo, cPowerClass, eTemp, eVolt, eFreq), cPowerClass, pbIndexRamp);
 }
 
 extern "C" int32_t WReadB96DzIndexRampFromZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                  int32_t eTemp, int32_t eVolt, uint8_t* pbIndexRamp) {
-    KESTRUN_ENTER(site, "WReadB96DzIndexRampFromZinlet", kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::B96Dz, kShort, Key::Band}, handle,
                     rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbIndexRamp);
 }
 
 extern "C" int32_t WReadH73NIndexRampFromZinlet(int32_t handle, int32_t eMobileSystem, int32_t cPowerClass,
                                                 int32_t eTemp, int32_t eVolt, uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WReadH73NIndexRampFromZinlet", kFalse,
-                  handle, eMobileSystem, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::H73N, kShort, Key::MobileSystem}, handle,
                     rampKey(eMobileSystem, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbRamp);
 }
 
 extern "C" int32_t WReadF84IndexRampFromZinlet(int32_t handle, int32_t eMobileSystem, int32_t cPowerClass,
                                                int32_t eTemp, int32_t eVolt, uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WReadF84IndexRampFromZinlet", kFalse,
-                  handle, eMobileSystem, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::F84, kLong, Key::MobileSystem}, handle,
                     rampKey(eMobileSystem, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbRamp);
 }
 
 extern "C" int32_t WReadF84GvesIndexRampFromZinlet(int32_t handle, int32_t eMobileSystem, int32_t cPowerClass,
                                                    int32_t eTemp, int32_t eVolt, uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WReadF84GvesIndexRampFromZinlet", kFalse,
-                  handle, eMobileSystem, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::F84Gves, kShort, Key::MobileSystem}, handle,
                     rampKey(eMobileSystem, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbRamp);
 }
 
 extern "C" int32_t WReadDR84IndexRampFromZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                 int32_t eTemp, int32_t eVolt, uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WReadDR84IndexRampFromZinlet", kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::DR84, kShort, Key::Band}, handle,
                     rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbRamp);
 }
 
 extern "C" int32_t WReadB96ZvIndexRampFromZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                  int32_t eTemp, int32_t eVolt, uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WReadB96ZvIndexRampFromZinlet", kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::B96Zv, kLong, Key::Band}, handle,
                     rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbRamp);
 }
 
 extern "C" int32_t WReadB96KvIndexRampFromZinlet(int32_t handle, int32_t eBandInfo, int32_t cPowerClass,
                                                  int32_t eTemp, int32_t eVolt, uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WReadB96KvIndexRampFromZinlet", kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::B96Kv, kLong, Key::Band}, handle,
                     rampKey(eBandInfo, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbRamp);
 }
 
 extern "C" int32_t WReadF84GvZvIndexRampFromZinlet(int32_t handle, int32_t eMobileSystem, int32_t cPowerClass,
                                                    int32_t eTemp, int32_t eVolt, uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WReadF84GvZvIndexRampFromZinlet", kFalse,
-                  handle, eMobileSystem, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem, cPowerClass, eTemp, eVolt);
     return readRamp(site, {IndexRampModel::F84GvZv, kShort, Key::MobileSystem}, handle,
                     rampKey(eMobileSystem, cPowerClass, eTemp, eVolt, 0), cPowerClass, pbRamp);
 }

@@ -36,78 +36,78 @@ int32_t readTable(CallSite& site, KeyValueModel model, int32_t handle, int32_t k
 
 extern "C" int32_t WWriteH73NIndexKeyValuesToZinlet(int32_t handle, int32_t eMobileSystem,
                                                     const uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WWriteH73NIndexKeyValuesToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eMobileSystem, inBytes(pwKeyValues, KESTRUN_KEY_VALUE_COUNT * sizeof(uint16_t)));
     return writeTable(site, KeyValueModel::H73N, handle, eMobileSystem, pwKeyValues);
 }
 
 extern "C" int32_t WWriteF84IndexKeyValuesToZinlet(int32_t handle, int32_t eMobileSystem,
                                                    const uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WWriteF84IndexKeyValuesToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eMobileSystem, inBytes(pwKeyValues, KESTRUN_KEY_VALUE_COUNT * sizeof(uint16_t)));
     return writeTable(site, KeyValueModel::F84, handle, eMobileSystem, pwKeyValues);
 }
 
 extern "C" int32_t WWriteB96KvIndexKeyValuesToZinlet(int32_t handle, int32_t eBandInfo,
                                                      const uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WWriteB96KvIndexKeyValuesToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, inBytes(pwKeyValues, KESTRUN_KEY_VALUE_COUNT * sizeof(uint16_t)));
     return writeTable(site, KeyValueModel::B96Kv, handle, eBandInfo, pwKeyValues);
 }
 
 extern "C" int32_t WWriteDR84IndexKeyValuesToZinlet(int32_t handle, int32_t eBandInfo,
                                                     const uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WWriteDR84IndexKeyValuesToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, inBytes(pwKeyValues, KESTRUN_KEY_VALUE_COUNT * sizeof(uint16_t)));
     return writeTable(site, KeyValueModel::DR84, handle, eBandInfo, pwKeyValues);
 }
 
 extern "C" int32_t WWriteB96ZvIndexKeyValuesToZinlet(int32_t handle, int32_t eBandInfo,
                                                      const uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WWriteB96ZvIndexKeyValuesToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, inBytes(pwKeyValues, KESTRUN_KEY_VALUE_COUNT * sizeof(uint16_t)));
     return writeTable(site, KeyValueModel::B96Zv, handle, eBandInfo, pwKeyValues);
 }
 
 extern "C" int32_t WWriteB96DzIndexKeyValuesToZinlet(int32_t handle, int32_t eBandInfo,
                                                      const uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WWriteB96DzIndexKeyValuesToZinlet", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eBandInfo, inBytes(pwKeyValues, KESTRUN_KEY_VALUE_COUNT * sizeof(uint16_t)));
     return writeTable(site, KeyValueModel::B96Dz, handle, eBandInfo, pwKeyValues);
 }
 
 extern "C" int32_t WReadH73NIndexKeyValuesFromZinlet(int32_t handle, int32_t eMobileSystem,
                                                      uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WReadH73NIndexKeyValuesFromZinlet", kFalse, handle, eMobileSystem);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem);
     return readTable(site, KeyValueModel::H73N, handle, eMobileSystem, pwKeyValues);
 }
 
 extern "C" int32_t WReadF84IndexKeyValuesFromZinlet(int32_t handle, int32_t eMobileSystem,
                                                     uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WReadF84IndexKeyValuesFromZinlet", kFalse, handle, eMobileSystem);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem);
     return readTable(site, KeyValueModel::F84, handle, eMobileSystem, pwKeyValues);
 }
 
 extern "C" int32_t WReadB96KvIndexKeyValuesFromZinlet(int32_t handle, int32_t eBandInfo,
                                                       uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WReadB96KvIndexKeyValuesFromZinlet", kFalse, handle, eBandInfo);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo);
     return readTable(site, KeyValueModel::B96Kv, handle, eBandInfo, pwKeyValues);
 }
 
 extern "C" int32_t WReadDR84IndexKeyValuesFromZinlet(int32_t handle, int32_t eBandInfo,
                                                      uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WReadDR84IndexKeyValuesFromZinlet", kFalse, handle, eBandInfo);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo);
     return readTable(site, KeyValueModel::DR84, handle, eBandInfo, pwKeyValues);
 }
 
 extern "C" int32_t WReadB96ZvIndexKeyValuesFromZinlet(int32_t handle, int32_t eBandInfo,
                                                       uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WReadB96ZvIndexKeyValuesFromZinlet", kFalse, handle, eBandInfo);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo);
     return readTable(site, KeyValueModel::B96Zv, handle, eBandInfo, pwKeyValues);
 }
 
 extern "C" int32_t WReadB96DzIndexKeyValuesFromZinlet(int32_t handle, int32_t eBandInfo,
                                                       uint16_t* pwKeyValues) {
-    KESTRUN_ENTER(site, "WReadB96DzIndexKeyValuesFromZinlet", kFalse, handle, eBandInfo);
+    KESTRUN_ENTER(site, kFalse, handle, eBandInfo);
     return readTable(site, KeyValueModel::B96Dz, handle, eBandInfo, pwKeyValues);
 }

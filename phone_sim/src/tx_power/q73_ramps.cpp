@@ -50,25 +50,24 @@ int32_t computeRamp(CallSite& site, int32_t system, uint16_t top, uint8_t powerC
 
 extern "C" int32_t WSetQ73GSMRamp(int32_t handle, uint8_t powerclass, int32_t temp_class, int32_t eVolt,
                                   uint16_t topvalue) {
-    KESTRUN_ENTER(site, "WSetQ73GSMRamp", kFalse, handle, powerclass, temp_class, eVolt, topvalue);
+    KESTRUN_ENTER(site, kFalse, handle, powerclass, temp_class, eVolt, topvalue);
     return setRamp(site, state().q73GsmRamp, kGsm, handle, powerclass, temp_class, eVolt, topvalue);
 }
 
 extern "C" int32_t WSetQ73PCNRamp(int32_t handle, uint8_t powerclass, int32_t temp_class, int32_t eVolt,
                                   uint16_t topvalue) {
-    KESTRUN_ENTER(site, "WSetQ73PCNRamp", kFalse, handle, powerclass, temp_class, eVolt, topvalue);
+    KESTRUN_ENTER(site, kFalse, handle, powerclass, temp_class, eVolt, topvalue);
     return setRamp(site, state().q73PcnRamp, kPcn, handle, powerclass, temp_class, eVolt, topvalue);
 }
 
 extern "C" int32_t WSetKeyValueRamp(int32_t handle, uint16_t wKeyValue) {
-    KESTRUN_ENTER(site, "WSetKeyValueRamp", kFalse, handle, wKeyValue);
+    KESTRUN_ENTER(site, kFalse, handle, wKeyValue);
     return keep(site, handle, state().keyValueRamp, wKeyValue);
 }
 
 extern "C" int32_t WWriteQ73RampToZinlet(int32_t handle, int32_t eMobileSystem, uint8_t cPowerClass,
                                          int32_t eTemp, int32_t eVolt, uint16_t wTopValue) {
-    KESTRUN_ENTER(site, "WWriteQ73RampToZinlet", kFalse,
-                  handle, eMobileSystem, cPowerClass, eTemp, eVolt, wTopValue);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem, cPowerClass, eTemp, eVolt, wTopValue);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!validSystem(eMobileSystem) || !validClasses(eTemp, eVolt)) {
         return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -80,7 +79,7 @@ extern "C" int32_t WWriteQ73RampToZinlet(int32_t handle, int32_t eMobileSystem, 
 extern "C" int32_t WReadQ73RampFromZinlet(int32_t handle, int32_t eMobileSystem, uint8_t cPowerClass,
                                           int32_t eTemp, int32_t eVolt, uint16_t* pwTopValue,
                                           uint16_t* pwRamp) {
-    KESTRUN_ENTER(site, "WReadQ73RampFromZinlet", kFalse, handle, eMobileSystem, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, handle, eMobileSystem, cPowerClass, eTemp, eVolt);
     if (const uint32_t error = checkCall(handle, pwTopValue, pwRamp)) return site.fail(error, kFalse);
     if (!validSystem(eMobileSystem) || !validClasses(eTemp, eVolt)) {
         return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -96,12 +95,12 @@ extern "C" int32_t WReadQ73RampFromZinlet(int32_t handle, int32_t eMobileSystem,
 
 extern "C" int32_t WReadQ73GSMRamp(uint16_t wTopValue, uint8_t cPowerClass, int32_t eTemp, int32_t eVolt,
                                    uint16_t* pwRamp) {
-    KESTRUN_ENTER(site, "WReadQ73GSMRamp", kFalse, wTopValue, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, wTopValue, cPowerClass, eTemp, eVolt);
     return computeRamp(site, kGsm, wTopValue, cPowerClass, eTemp, eVolt, pwRamp);
 }
 
 extern "C" int32_t WReadQ73PCNRamp(uint16_t wTopValue, uint8_t cPowerClass, int32_t eTemp, int32_t eVolt,
                                    uint16_t* pwRamp) {
-    KESTRUN_ENTER(site, "WReadQ73PCNRamp", kFalse, wTopValue, cPowerClass, eTemp, eVolt);
+    KESTRUN_ENTER(site, kFalse, wTopValue, cPowerClass, eTemp, eVolt);
     return computeRamp(site, kPcn, wTopValue, cPowerClass, eTemp, eVolt, pwRamp);
 }

@@ -35,8 +35,7 @@ int32_t setIndexBid(CallSite& site, IndexRampModel model, int32_t handle, const 
 }  // namespace
 
 extern "C" int32_t WSetRampBid(int32_t handle, const uint16_t* pwRamp) {
-    KESTRUN_ENTER(site, "WSetRampBid", kFalse,
-                  handle, inBytes(pwRamp, KESTRUN_WORD_RAMP_SIZE * sizeof(uint16_t)));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pwRamp, KESTRUN_WORD_RAMP_SIZE * sizeof(uint16_t)));
     if (const uint32_t error = checkCall(handle, pwRamp)) return site.fail(error, kFalse);
     WordRamp& bid = state().wordBid.emplace();
     std::copy_n(pwRamp, KESTRUN_WORD_RAMP_SIZE, bid.begin());
@@ -44,24 +43,24 @@ extern "C" int32_t WSetRampBid(int32_t handle, const uint16_t* pwRamp) {
 }
 
 extern "C" int32_t WSetH73NIndexRampBid(int32_t handle, const uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WSetH73NIndexRampBid", kFalse, handle, inBytes(pbRamp, KESTRUN_INDEX_BID_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pbRamp, KESTRUN_INDEX_BID_SIZE));
     return setIndexBid(site, IndexRampModel::H73N, handle, pbRamp);
 }
 
 extern "C" int32_t WSetF84IndexRampBid(int32_t handle, const uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WSetF84IndexRampBid", kFalse, handle, inBytes(pbRamp, KESTRUN_INDEX_BID_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pbRamp, KESTRUN_INDEX_BID_SIZE));
     return setIndexBid(site, IndexRampModel::F84, handle, pbRamp);
 }
 
 extern "C" int32_t WSetB96IndexRampBid(int32_t handle, const uint8_t* pbRamp) {
-    KESTRUN_ENTER(site, "WSetB96IndexRampBid", kFalse, handle, inBytes(pbRamp, KESTRUN_INDEX_BID_SIZE));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pbRamp, KESTRUN_INDEX_BID_SIZE));
     return setIndexBid(site, IndexRampModel::B96Kv, handle, pbRamp);
 }
 
 extern "C" int32_t WSetJ73RampBid(int32_t handle, int32_t eRampType, uint8_t prechargeSize,
                                   uint8_t shapeSize, uint16_t prechargeValue, const uint16_t* upRamp,
                                   const uint16_t* downRamp) {
-    KESTRUN_ENTER(site, "WSetJ73RampBid", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   handle, eRampType, prechargeSize, shapeSize, prechargeValue, inBytes(upRamp, KESTRUN_J73_RAMP_SIZE * sizeof(uint16_t)), inBytes(downRamp, KESTRUN_J73_RAMP_SIZE * sizeof(uint16_t)));
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!inRange(eRampType, 2)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
@@ -77,13 +76,13 @@ extern "C" int32_t WSetJ73RampBid(int32_t handle, int32_t eRampType, uint8_t pre
 
 extern "C" int32_t WCalculateNormalizedRamp(uint16_t wTopValue, const uint16_t* pwBlockRamp,
                                             uint16_t* pwRamp) {
-    KESTRUN_ENTER(site, "WCalculateNormalizedRamp", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   wTopValue, inBytes(pwBlockRamp, KESTRUN_WORD_RAMP_SIZE * sizeof(uint16_t)));
     return convert(site, wTopValue, pwBlockRamp, pwRamp, kNormalizedScale, wTopValue);
 }
 
 extern "C" int32_t WCalculateBlockRamp(uint16_t wTopValue, const uint16_t* pwRamp, uint16_t* pwBlockRamp) {
-    KESTRUN_ENTER(site, "WCalculateBlockRamp", kFalse,
+    KESTRUN_ENTER(site, kFalse,
                   wTopValue, inBytes(pwRamp, KESTRUN_WORD_RAMP_SIZE * sizeof(uint16_t)));
     return convert(site, wTopValue, pwRamp, pwBlockRamp, wTopValue, kNormalizedScale);
 }

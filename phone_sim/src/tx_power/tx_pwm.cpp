@@ -40,86 +40,86 @@ int32_t readRefs(CallSite& site, int32_t handle, const TxPwmRefs& stored, uint16
 }  // namespace
 
 extern "C" int32_t WSetTXPWM(int32_t handle, uint8_t bPercent) {
-    KESTRUN_ENTER(site, "WSetTXPWM", kFalse, handle, bPercent);
+    KESTRUN_ENTER(site, kFalse, handle, bPercent);
     return keep(site, handle, state().txPwm, bPercent);
 }
 
 extern "C" int32_t WSetDR84PreChargeRampValue(int32_t handle, uint8_t bPercent) {
-    KESTRUN_ENTER(site, "WSetDR84PreChargeRampValue", kFalse, handle, bPercent);
+    KESTRUN_ENTER(site, kFalse, handle, bPercent);
     return keep(site, handle, state().dr84PrechargeRampValue, bPercent);
 }
 
 extern "C" int32_t WWriteTXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
-    KESTRUN_ENTER(site, "WWriteTXPWMToZinlet", kFalse, handle, bGSMPWMValue, bPCNPWMValue);
+    KESTRUN_ENTER(site, kFalse, handle, bGSMPWMValue, bPCNPWMValue);
     return keep(site, handle, state().zinletTxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
 }
 
 extern "C" int32_t WWriteF84TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue) {
-    KESTRUN_ENTER(site, "WWriteF84TXPWMToZinlet", kFalse, handle, bGSMPWMValue, bPCNPWMValue);
+    KESTRUN_ENTER(site, kFalse, handle, bGSMPWMValue, bPCNPWMValue);
     return keep(site, handle, state().f84TxPwm, std::array<uint8_t, 2>{bGSMPWMValue, bPCNPWMValue});
 }
 
 extern "C" int32_t WWriteB96TXPWMToZinlet(int32_t handle, uint8_t bGSMPWMValue, uint8_t bPCNPWMValue,
                                           uint8_t bPCSPWMValue) {
-    KESTRUN_ENTER(site, "WWriteB96TXPWMToZinlet", kFalse, handle, bGSMPWMValue, bPCNPWMValue, bPCSPWMValue);
+    KESTRUN_ENTER(site, kFalse, handle, bGSMPWMValue, bPCNPWMValue, bPCSPWMValue);
     return keep(site, handle, state().b96TxPwm, std::array<uint8_t, 3>{bGSMPWMValue, bPCNPWMValue, bPCSPWMValue});
 }
 
 extern "C" int32_t WReadTXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue) {
-    KESTRUN_ENTER(site, "WReadTXPWMFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readBytes(site, handle, state().zinletTxPwm, pbGSMPWMValue, pbPCNPWMValue);
 }
 
 extern "C" int32_t WReadF84TXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue) {
-    KESTRUN_ENTER(site, "WReadF84TXPWMFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readBytes(site, handle, state().f84TxPwm, pbGSMPWMValue, pbPCNPWMValue);
 }
 
 extern "C" int32_t WReadB96TXPWMFromZinlet(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue,
                                            uint8_t* bPCSPWMValue) {
-    KESTRUN_ENTER(site, "WReadB96TXPWMFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readBytes(site, handle, state().b96TxPwm, pbGSMPWMValue, pbPCNPWMValue, bPCSPWMValue);
 }
 
 extern "C" int32_t WReadDR84PreChargeRampValue(int32_t handle, uint8_t* pbGSMPWMValue, uint8_t* pbPCNPWMValue,
                                                uint8_t* bPCSPWMValue) {
-    KESTRUN_ENTER(site, "WReadDR84PreChargeRampValue", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readBytes(site, handle, state().dr84PrechargeRampValues, pbGSMPWMValue, pbPCNPWMValue,
                      bPCSPWMValue);
 }
 
 extern "C" int32_t WWriteF84TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
-    KESTRUN_ENTER(site, "WWriteF84TXPWMRefsToZinlet", kFalse, handle, RefTemp, RefVolt);
+    KESTRUN_ENTER(site, kFalse, handle, RefTemp, RefVolt);
     return keep(site, handle, state().f84Refs, TxPwmRefs{RefTemp, RefVolt});
 }
 
 extern "C" int32_t WWriteB96TXPWMRefsToZinlet(int32_t handle, uint16_t RefTemp, uint16_t RefVolt) {
-    KESTRUN_ENTER(site, "WWriteB96TXPWMRefsToZinlet", kFalse, handle, RefTemp, RefVolt);
+    KESTRUN_ENTER(site, kFalse, handle, RefTemp, RefVolt);
     return keep(site, handle, state().b96Refs, TxPwmRefs{RefTemp, RefVolt});
 }
 
 extern "C" int32_t WReadF84TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTemp, uint16_t* pRefVolt) {
-    KESTRUN_ENTER(site, "WReadF84TXPWMRefsFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readRefs(site, handle, state().f84Refs, pRefTemp, pRefVolt);
 }
 
 extern "C" int32_t WReadB96TXPWMRefsFromZinlet(int32_t handle, uint16_t* pRefTemp, uint16_t* pRefVolt) {
-    KESTRUN_ENTER(site, "WReadB96TXPWMRefsFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     return readRefs(site, handle, state().b96Refs, pRefTemp, pRefVolt);
 }
 
 extern "C" int32_t WWriteF84GvestraTXPWMConstToZinlet(int32_t handle, uint8_t bPaType) {
-    KESTRUN_ENTER(site, "WWriteF84GvestraTXPWMConstToZinlet", kFalse, handle, bPaType);
+    KESTRUN_ENTER(site, kFalse, handle, bPaType);
     return keep(site, handle, state().f84GvestraPaType, bPaType);
 }
 
 extern "C" int32_t WWriteT75TXPWMConstToZinlet(int32_t handle, uint8_t bLoType) {
-    KESTRUN_ENTER(site, "WWriteT75TXPWMConstToZinlet", kFalse, handle, bLoType);
+    KESTRUN_ENTER(site, kFalse, handle, bLoType);
     return keep(site, handle, state().t75LoType, bLoType);
 }
 
 extern "C" int32_t WWriteF84TXPWMBlockV2Cond(int32_t handle) {
-    KESTRUN_ENTER(site, "WWriteF84TXPWMBlockV2Cond", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!state().f84BlockCondition) return kBlockConditionNotMet;
     ++state().f84BlocksWritten;

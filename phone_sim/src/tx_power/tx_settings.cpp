@@ -24,15 +24,14 @@ constexpr int32_t kLastPaComp = 1;          // PaCompOn
 }  // namespace
 
 extern "C" int32_t WWritePrechargeBlockToZinlet(int32_t handle, const KestrunPrechargeBlock* pPrechargeBlock) {
-    KESTRUN_ENTER(site, "WWritePrechargeBlockToZinlet", kFalse,
-                  handle, inBytes(pPrechargeBlock, sizeof(KestrunPrechargeBlock)));
+    KESTRUN_ENTER(site, kFalse, handle, inBytes(pPrechargeBlock, sizeof(KestrunPrechargeBlock)));
     if (const uint32_t error = checkCall(handle, pPrechargeBlock)) return site.fail(error, kFalse);
     state().prechargeBlock = *pPrechargeBlock;
     return kTrue;
 }
 
 extern "C" int32_t WReadPrechargeBlockFromZinlet(int32_t handle, KestrunPrechargeBlock* pPrechargeBlock) {
-    KESTRUN_ENTER(site, "WReadPrechargeBlockFromZinlet", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle, pPrechargeBlock)) return site.fail(error, kFalse);
     if (!state().prechargeBlock) return storageFail(site, kEeIdNotUsed, kFalse);
     *pPrechargeBlock = *state().prechargeBlock;
@@ -40,7 +39,7 @@ extern "C" int32_t WReadPrechargeBlockFromZinlet(int32_t handle, KestrunPrecharg
 }
 
 extern "C" int32_t WCorrectJ73PrechargeBlock(int32_t handle) {
-    KESTRUN_ENTER(site, "WCorrectJ73PrechargeBlock", kFalse, handle);
+    KESTRUN_ENTER(site, kFalse, handle);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!state().prechargeBlock) return storageFail(site, kEeIdNotUsed, kFalse);
     KestrunPrechargeBlock& block = *state().prechargeBlock;
@@ -51,7 +50,7 @@ extern "C" int32_t WCorrectJ73PrechargeBlock(int32_t handle) {
 }
 
 extern "C" int32_t WSetPaComp(int32_t handle, int32_t eState) {
-    KESTRUN_ENTER(site, "WSetPaComp", kFalse, handle, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eState);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!inRange(eState, kLastPaComp)) return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
     state().paComp = eState;
@@ -59,12 +58,12 @@ extern "C" int32_t WSetPaComp(int32_t handle, int32_t eState) {
 }
 
 extern "C" int32_t WSetTxProgrammingWord(int32_t handle, uint16_t wTxProg) {
-    KESTRUN_ENTER(site, "WSetTxProgrammingWord", kFalse, handle, wTxProg);
+    KESTRUN_ENTER(site, kFalse, handle, wTxProg);
     return keep(site, handle, state().txProgrammingWord, wTxProg);
 }
 
 extern "C" int32_t WPowerSwitch(int32_t handle, int32_t eservModeStates, int32_t eState) {
-    KESTRUN_ENTER(site, "WPowerSwitch", kFalse, handle, eservModeStates, eState);
+    KESTRUN_ENTER(site, kFalse, handle, eservModeStates, eState);
     if (const uint32_t error = checkCall(handle)) return site.fail(error, kFalse);
     if (!inRange(eservModeStates, kLastServModeState) || !inRange(eState, kLastPower)) {
         return site.fail(KESTRUN_ERR_PARAMETER, kFalse);
