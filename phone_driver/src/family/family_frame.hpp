@@ -4,7 +4,8 @@
 // work to the model operation that serves that type. An operation states only its dispatch
 // table (which types reach which route) and what a route does; the frame writes the entry
 // line, asks the type, picks the row, takes the not-supported path for the rest and writes the
-// answer line.
+// answer line. The steps to add a family operation (header, family row, tests) are in
+// phone_driver/README.md.
 //
 //   struct PwmArgs { int32_t session; uint8_t bPercent; };
 //   constexpr auto kSetPwm = dispatchTable<ModelCall<PwmArgs>>({

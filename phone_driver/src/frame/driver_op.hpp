@@ -1,6 +1,7 @@
 #pragma once
 
-// The operation frame: what every driver operation shares.
+// The operation frame: what every driver operation shares. The steps to add an operation
+// (header, contract row, tests) are in phone_driver/README.md.
 //
 // How to declare an operation
 // ---------------------------
