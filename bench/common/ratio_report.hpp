@@ -1,11 +1,12 @@
 #ifndef BENCH_RATIO_REPORT_HPP
 #define BENCH_RATIO_REPORT_HPP
 
-// Runs the registered benchmarks and prints, after the usual table, the ratio of the mean
+// Runs the registered benchmarks and prints, after the usual table, the ratio of the median
 // real time of one benchmark to that of a baseline measured in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -28,38 +29,49 @@ public:
             // several argument sets gives one sample each.
             std::string key = run.run_name.function_name;
             if (!run.run_name.args.empty()) key += "/" + run.run_name.args;
-            Sample& s = samples_[key];
-            s.seconds += run.GetAdjustedRealTime();
-            s.cpuSeconds += run.GetAdjustedCPUTime();
-            s.count += 1;
+            Samples& s = samples_[key];
+            s.seconds.push_back(run.GetAdjustedRealTime());
+            s.cpuSeconds.push_back(run.GetAdjustedCPUTime());
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double meanTime(const std::string& name) const { return mean(name, &Sample::seconds); }
+    // The median over the repetitions, so that one repetition disturbed by other load on the
+    // machine does not move the figure.
+    double medianTime(const std::string& name) const { return median(name, &Samples::seconds); }
     // The CPU time per iteration in the benchmark's time unit (the process's CPU time when the
     // benchmark measures it).
-    double meanCpuTime(const std::string& name) const { return mean(name, &Sample::cpuSeconds); }
+    double medianCpuTime(const std::string& name) const { return median(name, &Samples::cpuSeconds); }
 
 private:
-    struct Sample {
-        double seconds = 0.0;
-        double cpuSeconds = 0.0;
-        int count = 0;
+    struct Samples {
+        std::vector<double> seconds;
+        std::vector<double> cpuSeconds;
     };
-    double mean(const std::string& name, double Sample::*field) const {
+    double median(const std::string& name, std::vector<double> Samples::*field) const {
         auto it = samples_.find(name);
-        return it == samples_.end() || it->second.count == 0 ? 0.0 : it->second.*field / it->second.count;
+        if (it == samples_.end() || (it->second.*field).empty()) return 0.0;
+        std::vector<double> values = it->second.*field;
+        std::sort(values.begin(), values.end());
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
     }
-    std::map<std::string, Sample> samples_;
+    std::map<std::string, Samples> samples_;
 };
 
+// The repetitions of all benchmarks alternate, so that a change in the machine's load falls on
+// the measured benchmark and its baseline alike.
 inline int runAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const Ratio& r : ratios) {
-        const double measured = reporter.meanTime(r.measured);
-        const double baseline = reporter.meanTime(r.baseline);
+        const double measured = reporter.medianTime(r.measured);
+        const double baseline = reporter.medianTime(r.baseline);
         if (measured > 0.0 && baseline > 0.0)
             std::printf("RATIO %s: %.3f (%s / %s)\n", r.label.c_str(), measured / baseline, r.measured.c_str(),
                         r.baseline.c_str());

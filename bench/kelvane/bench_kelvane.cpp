@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double wireSeconds = kBlocks * static_cast<double>(kBlockSize) * kBitsPerByte / kWireBaudrate;
     for (const char* run : {"trace_outputs_off", "trace_file_on"}) {
-        const double cpuSeconds = reporter.meanCpuTime(std::string("InitialiseLargestMap/") + run) / 1e3;  // ms
+        const double cpuSeconds = reporter.medianCpuTime(std::string("InitialiseLargestMap/") + run) / 1e3;  // ms
         if (cpuSeconds > 0.0)
             std::printf("RATIO process CPU time / wire time at 406000 baud, %s: %.4f %% (%.1f ms / %.1f s)\n", run,
                         100.0 * cpuSeconds / wireSeconds, cpuSeconds * 1e3, wireSeconds);

@@ -110,8 +110,8 @@ void recordCountsAndSizes(benchmark::internal::Benchmark* b) {
         for (int count : kRecordCounts) b->Args({count, size});
 }
 
-BENCHMARK(SameMapWithoutMerge)->Apply(recordCountsAndSizes)->Unit(benchmark::kMillisecond)->Repetitions(3);
-BENCHMARK(FullMapWithMerge)->Apply(recordCountsAndSizes)->Unit(benchmark::kMillisecond)->Repetitions(3);
+BENCHMARK(SameMapWithoutMerge)->Apply(recordCountsAndSizes)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(FullMapWithMerge)->Apply(recordCountsAndSizes)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 std::string runName(const char* function, int count, int size) {
     return std::string(function) + "/" + std::to_string(count) + "/" + std::to_string(size);

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -63,11 +62,6 @@ BENCHMARK(DriverSendCommand)->Iterations(kExchanges)->Repetitions(5)->UseRealTim
 
 int main(int argc, char** argv) {
     if (phone().device().empty()) fail("no pseudo-terminal");
-    // The repetitions of both alternate, so that a change in the machine's load falls on both.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = static_cast<int>(args.size());
     return station::bench::runAndPrintRatios(
-        count, args.data(), {{"Q73_SendCommand / plain write and read", "DriverSendCommand", "PlainWriteRead"}});
+        argc, argv, {{"Q73_SendCommand / plain write and read", "DriverSendCommand", "PlainWriteRead"}});
 }
