@@ -79,6 +79,14 @@ function(station_add_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE station_warnings GTest::gtest GTest::gmock GTest::gtest_main
                                         ${ARG_LINKS})
+  # Line tables are all a failing test needs from the debugger; full debug information of the
+  # test code costs about a third of its compile time.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+  # Every test file includes GoogleTest: a binary of many files compiles its headers once.
+  list(LENGTH ARG_SOURCES source_count)
+  if(source_count GREATER_EQUAL 8)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
   if(STATION_BUILD_TESTS AND STATION_TEST_EACH_CASE)
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                          DISCOVERY_TIMEOUT 60)

@@ -13,3 +13,10 @@ if(STATION_SANITIZE)
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# lld links the large test binaries in about half the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld STATION_HAVE_LLD)
+if(STATION_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

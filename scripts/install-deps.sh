@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config python3
+  cmake ninja-build g++ lld pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev libspdlog-dev
   qt6-base-dev qt6-base-private-dev fonts-dejavu-core
   "$@"

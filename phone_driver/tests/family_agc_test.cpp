@@ -12,10 +12,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY84[] = "mob_fctsZavY84";
-
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
-
 using AgcWriter = int32_t (*)(int32_t, const AGCData*, const char*, int32_t);
 using AgcChoiceOp = int32_t (*)(int32_t, const AGCData*, uint8_t, const char*, int32_t);
 

@@ -12,8 +12,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-
 constexpr int kRows = 25;
 constexpr int kColumns = 96;
 constexpr int kRowBytes = 12;
@@ -98,8 +96,6 @@ protected:
         return [=] { return Outcome{_Mob_WWriteH73NDisplay(session, 0, kRows, bytes.data(), kY73, 3), {}}; };
     }
 };
-
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
 
 TEST_F(FamilyDisplay, EveryTypeReachesItsModelsPatternWithTheLabelledPatternsAsTheyAre) {
     for (const int32_t value : {TextAndCross_F5, Fill}) {

@@ -11,9 +11,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
-
 using TableOp = int32_t (*)(double*, int32_t, const char*, int32_t);
 using ValueOp = int32_t (*)(double*, int32_t, int32_t, const char*, int32_t);
 

@@ -12,10 +12,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
-
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
 constexpr int16_t kUntouchedOffset = 0x5A5A;
 
 // The caller's outputs: offsets GSM I, GSM Q, PCN I, PCN Q, PCS I, PCS Q, then the amplitudes.

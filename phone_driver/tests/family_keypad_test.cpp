@@ -11,9 +11,6 @@ namespace {
 
 using kestrun::KeypadModel;
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
-
 using ReadOp = int32_t (*)(int32_t, char*, int32_t*, const char*, int32_t);
 using PressOp = int32_t (*)(int32_t, char, int32_t, const char*, int32_t);
 
@@ -45,7 +42,6 @@ protected:
     }
 };
 
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
 const Outcome kReadRefused{MOB_ERR_LIBRARY, {static_cast<char>(kUntouched), kUntouched}};
 
 TEST_F(FamilyKeypad, Y73ReadAndPressServeTheSameTypes) {

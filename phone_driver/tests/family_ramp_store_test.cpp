@@ -10,11 +10,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
-
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
-
 template <class T, std::size_t N>
 std::vector<int64_t> values(const std::array<T, N>& buffer) {
     return {buffer.begin(), buffer.end()};

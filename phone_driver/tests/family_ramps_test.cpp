@@ -19,8 +19,6 @@ namespace {
 using kestrun::IndexRampModel;
 using kestrun::KeyValueModel;
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
 constexpr uint8_t kClass = kRampClass;
 constexpr int32_t kTemp = kRampTemp;
 constexpr int32_t kVolt = kRampVolt;
@@ -47,7 +45,6 @@ const Outcome kUntouchedRamp = rampOutcome(MOB_ERR_LIBRARY, kUntouchedWord, [] {
     ramp.fill(kUntouchedWord);
     return ramp;
 }());
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
 
 // How a ramp is made of the index ramp's window.
 enum class RowFrom { Window, Precharge, FirstIndexCleared };

@@ -10,11 +10,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
-
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
-
 using ChannelOp = int32_t (*)(int32_t, int32_t, int32_t, uint16_t, int32_t, const char*, int32_t);
 using PowerOp = int32_t (*)(int32_t, uint8_t, uint16_t*, double*, const char*, int32_t);
 using ReadAfcOp = int32_t (*)(int32_t, uint16_t*, const char*, int32_t);

@@ -11,9 +11,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
-
 using StateOp = int32_t (*)(int32_t, int32_t, const char*, int32_t);
 using ConnectorOp = int32_t (*)(int32_t, uint16_t*, const char*, int32_t);
 using CallOp = int32_t (*)(int32_t, const char*, const char*, int32_t);
@@ -44,7 +41,6 @@ protected:
     }
 };
 
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
 const Outcome kConnectorRefused{MOB_ERR_LIBRARY, {kUntouchedWord}};
 
 // The phone takes On and Off and refuses 2; either way the value reaches it as given.

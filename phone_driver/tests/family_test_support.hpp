@@ -36,6 +36,13 @@ struct Outcome {
 inline constexpr uint8_t kUntouched = 0xA5;
 inline constexpr uint16_t kUntouchedWord = 0xA5A5;
 
+// What a family operation gives for a type it does not serve: the library error, no output.
+inline const Outcome kRefused{MOB_ERR_LIBRARY, {}};
+
+// The caller names that the family modules pass to the model operations.
+inline constexpr char kY73[] = "mob_fctsZavY73";
+inline constexpr char kY84[] = "mob_fctsZavY84";
+
 using Call = std::function<Outcome()>;
 
 // The types of one row and the call of the model operation that serves them, with the

@@ -7,9 +7,6 @@
 namespace halvar::test {
 namespace {
 
-constexpr const char kY73[] = "mob_fctsZavY73";
-constexpr const char kY84[] = "mob_fctsZavY84";
-
 class FamilyTxPwm : public FamilyFixture {
 protected:
     void SetUp() override {
@@ -35,8 +32,6 @@ protected:
         };
     }
 };
-
-const Outcome kRefused{MOB_ERR_LIBRARY, {}};
 
 TEST_F(FamilyTxPwm, Y73SetServesItsTypesAndHasNothingToDoForTheRest) {
     const Call direct = [&] { return Outcome{_Mob_WSetTXPWM(s, 77, kY73, 3), {}}; };

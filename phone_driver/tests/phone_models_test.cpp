@@ -23,7 +23,7 @@ using namespace ::halvar::model;
 
 // The groups that halvar_mobile_type.h lists model by model, by the name it gives them.
 std::map<std::string, std::vector<std::string>> listedGroups() {
-    std::ifstream header(std::string(HALVAR_PUBLIC_HEADER_DIR) + "/halvar_mobile_type.h");
+    std::ifstream header(HALVAR_PUBLIC_HEADER_DIR "/halvar_mobile_type.h");
     const std::string text{std::istreambuf_iterator<char>(header), std::istreambuf_iterator<char>()};
     static const std::regex groupLine(R"( +([A-Za-z0-9 ]+) models: ([A-Z0-9_]+(?:, [A-Z0-9_]+)*))");
     std::map<std::string, std::vector<std::string>> groups;

@@ -13,6 +13,14 @@ namespace {
 constexpr AkkuData kAdjustment{1, 2, 3, 4, 5, 6, 7, 8, 9, -10};
 constexpr char kAdjustmentLogged[] = "[01 00 02 00 03 00 04 00 05 00 06 00 07 00 08 00 09 00 F6 FF]";
 
+// The adjustment write as the simulated phone logs it. Built by appending: g++ 12 reports the
+// same string made with operator+ as out of bounds.
+std::string adjustmentWriteLogged(const char* call) {
+    std::string logged(call);
+    logged.append("(1, ").append(kAdjustmentLogged).append(")");
+    return logged;
+}
+
 std::vector<OpRow> sensorRows() {
     return {
         {.name = "_Mob_WGetSensorData",
@@ -55,7 +63,7 @@ std::vector<OpRow> sensorRows() {
          .answerText = "Mob_WWriteF84SensorAdjDataToFlash( ) = 0",
          .verify = [] {
              EXPECT_EQ(kestrun::lastCall("WWriteF84SensorAdjDataToFlash"),
-                       std::string("WWriteF84SensorAdjDataToFlash(1, ") + kAdjustmentLogged + ")");
+                       adjustmentWriteLogged("WWriteF84SensorAdjDataToFlash"));
              EXPECT_FALSE(kestrun::phone().modules.sensors.b96Adjustment);
          }},
         {.name = "_Mob_WWriteB96SensorAdjDataToFlash",
@@ -65,7 +73,7 @@ std::vector<OpRow> sensorRows() {
          .answerText = "Mob_WWriteB96SensorAdjDataToFlash( ) = 0",
          .verify = [] {
              EXPECT_EQ(kestrun::lastCall("WWriteB96SensorAdjDataToFlash"),
-                       std::string("WWriteB96SensorAdjDataToFlash(1, ") + kAdjustmentLogged + ")");
+                       adjustmentWriteLogged("WWriteB96SensorAdjDataToFlash"));
              EXPECT_FALSE(kestrun::phone().modules.sensors.f84Adjustment);
          }},
     };
