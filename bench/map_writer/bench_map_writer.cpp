@@ -83,6 +83,15 @@ void writeRepeatedly(benchmark::State& state, Write write) {
     fillMaps(records, static_cast<uint16_t>(state.range(1)));
     const int32_t session = openPhone();
     char message[QUILLET_MESSAGE_SIZE] = "";
+    // One write before the timing, so that the areas and buffers it fills exist already and
+    // every timed write finds the same state.
+    KestrunSim_SetAreaGarbage(KESTRUN_AREA_ZINLET, 0);
+    KestrunSim_SetAreaGarbage(KESTRUN_AREA_ZAMBER, 0);
+    if (write(message, session) != 0) {
+        state.SkipWithError(message);
+        closePhone(session);
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         KestrunSim_SetAreaGarbage(KESTRUN_AREA_ZINLET, 0);  // no garbage collection in the run
